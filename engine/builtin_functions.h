@@ -1,0 +1,20 @@
+// The built-in functions of the expression language, and the name lookup
+// that finds them.
+#pragma once
+
+#include <cstdint>
+
+namespace calc {
+
+class Node;
+class String;
+
+// Calls the built-in function named `name` with the arguments of `call`, or
+// throws the unknown-function message.
+double call_builtin_function(const Node& call, const String& name, bool degrees);
+
+double to_radians_factor(bool degrees);
+double from_radians_factor(bool degrees);
+double snap_to_zero(double x);
+
+}  // namespace calc

@@ -1,0 +1,91 @@
+// The tree walk. PLUS and MULT evaluate their right operand first, MINUS and
+// DIV their left one, which decides the message when both sides fail.
+#include "builtin_functions.h"
+#include "decimal_literal.h"
+#include "nan_convention.h"
+#include "node.h"
+#include "number.h"
+#include "object_list.h"
+#include "string_object.h"
+
+namespace calc {
+
+namespace {
+
+const char PI_TEXT[] = "3.1415926535897932384626433832795";
+
+// pi gets its value from the same conversion as a typed literal.
+double pi_value() {
+  static const double pi = [] {
+    double value = 0.0;
+    parse_decimal_literal(PI_TEXT, sizeof PI_TEXT - 1, &value);
+    return value;
+  }();
+  return pi;
+}
+
+const double E_VALUE = 2.718281828459045;
+
+double constant_value(const Node& identifier) {
+  const String& name = *static_cast<const String*>(identifier.left.ptr);
+  if (name.equals_text("pi")) return pi_value();
+  if (name.equals_text("e")) return E_VALUE;
+  throw StringPtr::from_text("variable ")
+      .concat(StringPtr::from_text("\""))
+      .concat(name.to_string())
+      .concat(StringPtr::from_text("\""))
+      .concat(StringPtr::from_text(" unknown"));
+}
+
+const Node& operand(const Ref<Object>& ref) { return *static_cast<const Node*>(ref.ptr); }
+
+}  // namespace
+
+double Node::evaluate(bool degrees) const {
+  switch (kind) {
+    case NUMBER:
+      return static_cast<const Number*>(left.ptr)->value;
+    case PLUS: {
+      const double r = operand(right).evaluate(degrees);
+      const double l = operand(left).evaluate(degrees);
+      return with_nan_convention(l + r, l, r);
+    }
+    case MINUS: {
+      const double l = operand(left).evaluate(degrees);
+      const double r = operand(right).evaluate(degrees);
+      return with_nan_convention(l - r, l, r);
+    }
+    case MULT: {
+      const double r = operand(right).evaluate(degrees);
+      const double l = operand(left).evaluate(degrees);
+      return with_nan_convention(l * r, l, r);
+    }
+    case DIV: {
+      const double l = operand(left).evaluate(degrees);
+      const double r = operand(right).evaluate(degrees);
+      return with_nan_convention(l / r, l, r);
+    }
+    case IDENTIFIER:
+      return constant_value(*this);
+    case FUNC:
+      return call_builtin_function(*this, *static_cast<const String*>(left.ptr), degrees);
+    default:
+      return created_nan();  // the parser puts no other kind into a tree
+  }
+}
+
+const Node* Node::argument(std::int32_t position, std::int32_t expected_count) const {
+  const ObjectList& arguments = *static_cast<const ObjectList*>(right.ptr);
+  if (arguments.count() != expected_count) {
+    throw StringPtr::from_text("The function ")
+        .concat(StringPtr::from_object(left.ptr))
+        .concat(StringPtr::from_text(" expects "))
+        .concat(expected_count)
+        .concat(StringPtr::from_text(" variables"));
+  }
+  return static_cast<const Node*>(arguments.get(position));
+}
+
+StringPtr Node::to_string() const { return StringPtr::from_text("node"); }
+
+}  // namespace calc

@@ -1,0 +1,13 @@
+#include "number.h"
+
+#include "decimal_literal.h"
+
+namespace calc {
+
+Number::Number(StringPtr text) : value(0.0) {
+  if (!parse_decimal_literal(text.text(), text.str->length(), &value)) throw StringPtr::from_text("Invalid expression");
+}
+
+StringPtr Number::to_string() const { return StringPtr::from_text("number"); }
+
+}  // namespace calc

@@ -1,0 +1,33 @@
+// Growable list of object references; its slot arrays double in the arena.
+#pragma once
+
+#include <cstdint>
+
+#include "object.h"
+
+namespace calc {
+
+class ObjectList final : public Object {
+ public:
+  ObjectList();
+
+  std::int32_t class_id() const override { return CLASS_OBJECT_LIST; }
+  StringPtr to_string() const override;
+  bool equals(const Object& other) const override { return this == &other; }
+
+  void grow();
+  void push(Object* item);
+  void insert(Object* item, std::int32_t index);
+  Object* get(std::int32_t index) const { return items.ptr[index].ptr; }
+  std::int32_t count() const { return count_; }
+  std::int32_t capacity() const { return capacity_; }
+
+ private:
+  Ref<Ref<Object>> items;
+  std::int32_t capacity_;
+  std::int32_t count_;
+};
+
+static_assert(sizeof(ObjectList) == 24, "arena records must not depend on the pointer size");
+
+}  // namespace calc

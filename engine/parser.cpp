@@ -1,0 +1,142 @@
+// The grammar. It is lenient in fixed ways: missing closing parentheses at
+// the end, an operator without a right operand, a trailing comma in an
+// argument list, and the token after a parenthesized sum or an argument list
+// is consumed whatever it is.
+#include "parser.h"
+
+#include "number.h"
+
+namespace calc {
+
+namespace {
+
+[[noreturn]] void throw_invalid_expression() { throw StringPtr::from_text("Invalid expression"); }
+
+bool is_sum_operator(TokenKind kind) { return kind >= PLUS && kind <= MINUS; }
+bool is_product_operator(TokenKind kind) { return kind >= MULT && kind <= DIV; }
+
+}  // namespace
+
+Parser::Parser() : char_pos(0), token_pos(0), tokens(new ObjectList()), source_text(nullptr), source_length(0) {}
+
+Node* Parser::parse(StringPtr text) {
+  source_text = text.str;
+  source_length = text.str->length();
+  char_pos = 0;
+  tokenize();
+  return parse_top();
+}
+
+void Parser::tokenize() {
+  Node* token;
+  do {
+    token = next_token();
+    tokens->push(token);
+  } while (token->kind != EOF_TOKEN);
+}
+
+Node* Parser::peek_token(std::int32_t n) const {
+  const std::int32_t index = token_pos + n - 1;
+  const std::int32_t last = tokens->count() - 1;
+  return static_cast<Node*>(tokens->get(index < last ? index : last));
+}
+
+Node* Parser::advance_token() {
+  Node* current = peek_token(1);
+  if (++token_pos >= tokens->count()) token_pos = tokens->count() - 1;
+  return current;
+}
+
+Node* Parser::parse_top() {
+  Node* tree = parse_sum();
+  if (!current_is(EOF_TOKEN)) throw_invalid_expression();
+  return tree;
+}
+
+Node* Parser::parse_sum() {
+  Node* left = parse_product();
+  if (!left) return nullptr;
+  while (is_sum_operator(peek_token(1)->kind)) {
+    const TokenKind op = advance_token()->kind;
+    Node* right = parse_product();
+    if (!right) break;
+    left = new Node(op, left, right);
+  }
+  return left;
+}
+
+Node* Parser::parse_product() {
+  Node* left = parse_unary();
+  if (!left) return nullptr;
+  while (is_product_operator(peek_token(1)->kind)) {
+    const TokenKind op = advance_token()->kind;
+    Node* right = parse_unary();
+    if (!right) break;
+    left = new Node(op, left, right);
+  }
+  return left;
+}
+
+Node* Parser::parse_unary() {
+  const TokenKind op = peek_token(1)->kind;
+  if (!is_sum_operator(op)) return parse_primary();
+  advance_token();
+  Node* operand = parse_unary();
+  if (!operand) return nullptr;
+  // A prefix sign is the two-operand operation 0 + x or 0 - x.
+  Node* zero = new Node(NUMBER, new Number(0.0), nullptr);
+  return new Node(op, zero, operand);
+}
+
+Node* Parser::parse_primary() {
+  Node* token = peek_token(1);
+  switch (token->kind) {
+    case LEFT_PARENT: {
+      advance_token();
+      Node* inner = parse_sum();
+      advance_token();
+      return inner;
+    }
+    case RIGHT_PARENT:
+    case EOF_TOKEN:
+      return nullptr;
+    case IDENTIFIER: {
+      advance_token();
+      ObjectList* arguments = parse_call_arguments();
+      if (!arguments) return token;
+      return new Node(FUNC, token->left.ptr, arguments);
+    }
+    case NUMBER:
+      advance_token();
+      return token;
+    default:
+      throw_invalid_expression();
+  }
+}
+
+ObjectList* Parser::parse_call_arguments() {
+  if (!current_is(LEFT_PARENT)) return nullptr;
+  advance_token();
+  ObjectList* arguments = parse_argument_list();
+  advance_token();
+  return arguments;
+}
+
+ObjectList* Parser::parse_argument_list() {
+  ObjectList* list = new ObjectList();
+  Node* first = parse_sum();
+  if (!first) return list;
+  list->push(first);
+  ObjectList* rest = parse_argument_tail();
+  if (!rest) return list;
+  rest->insert(first, 0);
+  return rest;
+}
+
+ObjectList* Parser::parse_argument_tail() {
+  if (!current_is(COMMA)) return nullptr;
+  advance_token();
+  return parse_argument_list();
+}
+
+}  // namespace calc

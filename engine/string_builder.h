@@ -1,0 +1,35 @@
+// Growable text whose buffers live in the arena; the builder record itself
+// is a local.
+#pragma once
+
+#include <cstdint>
+
+#include "string_object.h"
+
+namespace calc {
+
+class StringBuilder final : public Object {
+ public:
+  enum : std::int32_t { INITIAL_CAPACITY = 10 };
+
+  StringBuilder();
+
+  std::int32_t class_id() const override { return CLASS_STRING_BUILDER; }
+  StringPtr to_string() const override;
+  bool equals(const Object& other) const override { return this == &other; }
+
+  void make_room(std::int32_t n);
+  void append_char(char c);
+  void append(StringPtr text);
+
+  std::int32_t length() const { return length_; }
+  std::int32_t capacity() const { return capacity_; }
+  const char* buffer() const { return buffer_; }
+
+ private:
+  char* buffer_;
+  std::int32_t capacity_;
+  std::int32_t length_;
+};
+
+}  // namespace calc
