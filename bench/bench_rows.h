@@ -1,0 +1,22 @@
+// The table of inputs that calc-bench times, each with its muparser twin.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct BenchRow {
+  std::string name;      // benchmark and table label
+  std::string ours;      // text given to CalcRequest::calculate (degrees)
+  std::string peer;      // the same computation in muparser's syntax
+  std::string message;   // empty: a value is expected; else the message's start
+  bool peer_fails;       // muparser is expected to reject `peer`
+};
+
+// "a+b+c..." of `terms` decimal numbers of varied length.
+std::string sum_of_terms(int terms);
+
+// Input of the scaling rows and of the longest admitted sum.
+BenchRow sum_row(int terms);
+
+// The fixed rows; `longest_sum` is the largest term count the arena admits.
+std::vector<BenchRow> bench_rows(int longest_sum);
