@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calc_error.h"
 #include "math/calc_math.h"
 #include "nan_convention.h"
 #include "node.h"
@@ -86,11 +87,11 @@ double call_one_argument(Builtin builtin, double x, bool degrees) {
   }
 }
 
-[[noreturn]] void throw_unknown_function(const String& name) {
-  throw StringPtr::from_text("unknown function : ")
-      .concat(StringPtr::from_text("\""))
-      .concat(name.to_string())
-      .concat(StringPtr::from_text("\""));
+[[noreturn]] void raise_unknown_function(const String& name) {
+  raise_error(StringPtr::from_text("unknown function : ")
+                  .concat(StringPtr::from_text("\""))
+                  .concat(name.to_string())
+                  .concat(StringPtr::from_text("\"")));
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ double call_builtin_function(const Node& call, const String& name, bool degrees)
     case ATAN2: return two_argument_arctangent(call, degrees);
     case LOG: return logarithm_to_base(call, degrees);
     case POWER: return power(call, degrees);
-    case BUILTIN_COUNT: throw_unknown_function(name);
+    case BUILTIN_COUNT: raise_unknown_function(name);
     default: return call_one_argument(builtin, argument_value(call, 0, 1, degrees), degrees);
   }
 }

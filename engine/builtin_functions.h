@@ -10,7 +10,7 @@ class Node;
 class String;
 
 // Calls the built-in function named `name` with the arguments of `call`, or
-// throws the unknown-function message.
+// raises the unknown-function message.
 double call_builtin_function(const Node& call, const String& name, bool degrees);
 
 double to_radians_factor(bool degrees);

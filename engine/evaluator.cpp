@@ -1,6 +1,7 @@
 // The tree walk. PLUS and MULT evaluate their right operand first, MINUS and
 // DIV their left one, which decides the message when both sides fail.
 #include "builtin_functions.h"
+#include "calc_error.h"
 #include "decimal_literal.h"
 #include "nan_convention.h"
 #include "node.h"
@@ -30,11 +31,11 @@ double constant_value(const Node& identifier) {
   const String& name = *static_cast<const String*>(identifier.left.ptr);
   if (name.equals_text("pi")) return pi_value();
   if (name.equals_text("e")) return E_VALUE;
-  throw StringPtr::from_text("variable ")
-      .concat(StringPtr::from_text("\""))
-      .concat(name.to_string())
-      .concat(StringPtr::from_text("\""))
-      .concat(StringPtr::from_text(" unknown"));
+  raise_error(StringPtr::from_text("variable ")
+                  .concat(StringPtr::from_text("\""))
+                  .concat(name.to_string())
+                  .concat(StringPtr::from_text("\""))
+                  .concat(StringPtr::from_text(" unknown")));
 }
 
 const Node& operand(const Ref<Object>& ref) { return *static_cast<const Node*>(ref.ptr); }
@@ -77,11 +78,11 @@ double Node::evaluate(bool degrees) const {
 const Node* Node::argument(std::int32_t position, std::int32_t expected_count) const {
   const ObjectList& arguments = *static_cast<const ObjectList*>(right.ptr);
   if (arguments.count() != expected_count) {
-    throw StringPtr::from_text("The function ")
-        .concat(StringPtr::from_object(left.ptr))
-        .concat(StringPtr::from_text(" expects "))
-        .concat(expected_count)
-        .concat(StringPtr::from_text(" variables"));
+    raise_error(StringPtr::from_text("The function ")
+                    .concat(StringPtr::from_object(left.ptr))
+                    .concat(StringPtr::from_text(" expects "))
+                    .concat(expected_count)
+                    .concat(StringPtr::from_text(" variables")));
   }
   return static_cast<const Node*>(arguments.get(position));
 }

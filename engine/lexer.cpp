@@ -1,5 +1,6 @@
 // The character-level half of the Parser: a state machine that returns one
 // token per call.
+#include "calc_error.h"
 #include "number.h"
 #include "parser.h"
 #include "string_builder.h"
@@ -19,10 +20,10 @@ char Parser::read_char() {
   return c;
 }
 
-void Parser::throw_unsupported_char(char c) {
+void Parser::raise_unsupported_char(char c) {
   // A '%' is doubled because the result text turns "%%" back into one.
   const char text[3] = {c, c == '%' ? '%' : '\0', '\0'};
-  throw StringPtr::from_text("Unsupported char :\"").concat(StringPtr::from_text(text)).concat(StringPtr::from_text("\""));
+  raise_error(StringPtr::from_text("Unsupported char :\"").concat(StringPtr::from_text(text)).concat(StringPtr::from_text("\"")));
 }
 
 Node* Parser::complete_identifier(const StringBuilder& lexeme) {
@@ -61,7 +62,7 @@ Node* Parser::next_token() {
             case '+': return make_token(PLUS);
             case ',': return make_token(COMMA);
             case '-': return make_token(MINUS);
-            default: throw_unsupported_char(c);
+            default: raise_unsupported_char(c);
           }
         }
         break;

@@ -8,7 +8,7 @@ namespace calc {
 class Number final : public Object {
  public:
   explicit Number(double v) : value(v) {}
-  // Throws the StringPtr "Invalid expression" unless `text` is one whole
+  // Raises the StringPtr "Invalid expression" unless `text` is one whole
   // decimal number.
   explicit Number(StringPtr text);
 

@@ -4,13 +4,14 @@
 // is consumed whatever it is.
 #include "parser.h"
 
+#include "calc_error.h"
 #include "number.h"
 
 namespace calc {
 
 namespace {
 
-[[noreturn]] void throw_invalid_expression() { throw StringPtr::from_text("Invalid expression"); }
+[[noreturn]] void raise_invalid_expression() { raise_error(StringPtr::from_text("Invalid expression")); }
 
 bool is_sum_operator(TokenKind kind) { return kind >= PLUS && kind <= MINUS; }
 bool is_product_operator(TokenKind kind) { return kind >= MULT && kind <= DIV; }
@@ -20,14 +21,14 @@ bool is_product_operator(TokenKind kind) { return kind >= MULT && kind <= DIV; }
 Parser::Parser() : char_pos(0), token_pos(0), tokens(new ObjectList()), source_text(nullptr), source_length(0) {}
 
 Node* Parser::parse(StringPtr text) {
-  source_text = text.str;
-  source_length = text.str->length();
-  char_pos = 0;
-  tokenize();
+  tokenize(text);
   return parse_top();
 }
 
-void Parser::tokenize() {
+void Parser::tokenize(StringPtr text) {
+  source_text = text.str;
+  source_length = text.str->length();
+  char_pos = 0;
   Node* token;
   do {
     token = next_token();
@@ -49,7 +50,7 @@ Node* Parser::advance_token() {
 
 Node* Parser::parse_top() {
   Node* tree = parse_sum();
-  if (!current_is(EOF_TOKEN)) throw_invalid_expression();
+  if (!current_is(EOF_TOKEN)) raise_invalid_expression();
   return tree;
 }
 
@@ -110,7 +111,7 @@ Node* Parser::parse_primary() {
       advance_token();
       return token;
     default:
-      throw_invalid_expression();
+      raise_invalid_expression();
   }
 }
 

@@ -27,9 +27,12 @@ class Parser {
  public:
   Parser();
 
-  // The tree of `text`, or nullptr when it holds no expression. Throws a
+  // The tree of `text`, or nullptr when it holds no expression. Raises a
   // StringPtr for lexical and syntax errors.
   Node* parse(StringPtr text);
+
+  // Cuts the whole of `text` into the token list, ending with EOF.
+  void tokenize(StringPtr text);
 
   // Lexer.
   Node* next_token();
@@ -44,10 +47,9 @@ class Parser {
   const ObjectList& token_list() const { return *tokens; }
 
  private:
-  void tokenize();
   Node* complete_identifier(const class StringBuilder& lexeme);
   Node* complete_number(const class StringBuilder& lexeme);
-  [[noreturn]] static void throw_unsupported_char(char c);
+  [[noreturn]] static void raise_unsupported_char(char c);
 
   // Grammar.
   Node* peek_token(std::int32_t n) const;

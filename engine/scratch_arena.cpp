@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "calc_error.h"
+
 namespace calc {
 
 const char ARENA_EXHAUSTED[] = "expression too complex";
@@ -13,7 +15,7 @@ ScratchArena::ScratchArena(std::int32_t size)
 
 void* ScratchArena::allocate(std::int32_t n, std::int32_t alignment) {
   const std::int64_t start = (static_cast<std::int64_t>(used) + alignment - 1) & ~static_cast<std::int64_t>(alignment - 1);
-  if (start + n + RESERVE > capacity) throw ARENA_EXHAUSTED;
+  if (start + n + RESERVE > capacity) raise_arena_exhausted();
   used = static_cast<std::int32_t>(start + n);
   return base + start;
 }

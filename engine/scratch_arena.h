@@ -13,7 +13,7 @@ class ScratchArena {
   explicit ScratchArena(std::int32_t size);
 
   // Returns `n` bytes starting at a multiple of `alignment` (a power of two,
-  // relative to the block's start), or throws the plain text
+  // relative to the block's start), or raises the plain text
   // "expression too complex" when fewer than RESERVE bytes would stay free.
   void* allocate(std::int32_t n, std::int32_t alignment = 1);
 

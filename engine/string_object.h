@@ -1,5 +1,5 @@
 // Immutable arena text, and the handle through which texts are passed,
-// concatenated and thrown as calculation errors.
+// concatenated and raised as calculation errors.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine_test_support.h"
+
+namespace {
+
+using calc_test::calc;
+using calc_test::repeat;
+
+struct TextCase {
+  const char* input;
+  const char* result;
+};
+
+class ResultTexts : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ResultTexts, MatchTheWindowsResultBox) {
+  EXPECT_EQ(calc(GetParam().input), GetParam().result) << "input: " << GetParam().input;
+}
+
+const TextCase TEXT_CASES[] = {
+    // no expression, and a zero value
+    {"", "0"}, {"   ", "0"}, {"// note", "0"}, {"/* a */ /* b */", "0"}, {"0", "0."}, {"-0", "0."},
+    {"0*(0-1)", "0."},
+    // values
+    {"5", "5."}, {"-5", "-5."}, {"1/3", "0.3333333333333"}, {"2/3", "0.6666666666667"}, {"pi", "3.14159265359"},
+    {"0.1+0.2", "0.3"}, {"1e12", "1000000000000"}, {"1e13", "1.e+013"}, {"0.05", "5.e-002"},
+    {"sin(30)", "0.5"}, {"sin(30)*2", "1."}, {"log(8,2)", "3."}, {"log10(1000)", "3."},
+    {"sin(360)", "-2.449293598295e-016"}, {"exp(1)", "2.718281828459"},
+    // non-finite values
+    {"1/0", "1.#INF"}, {"-1/0", "-1.#INF"}, {"0/0", "-1.#IND"}, {"abs(0/0)", "1.#QNAN"}, {"sqrt(-1)", "-1.#IND"},
+    // messages
+    {"5%2", "Unsupported char :\"%\""}, {"#", "Unsupported char :\"#\""}, {"1 2", "Invalid expression"},
+    {"x+1", "variable \"x\" unknown"}, {"tanh(1)", "unknown function : \"tanh\""},
+    {"sin(1,2)", "The function sin expects 1 variables"}, {"1e", "Invalid expression"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Calculate, ResultTexts, ::testing::ValuesIn(TEXT_CASES));
+
+TEST(Calculate, DegreesFlagSelectsTheAngleUnit) {
+  EXPECT_EQ(calc("sin(30)", true), "0.5");
+  EXPECT_EQ(calc("sin(30)", false), "-0.9880316240929");
+  EXPECT_EQ(calc("acos(-1)", false), "3.14159265359");
+}
+
+// A message longer than the 199 characters of the field keeps its beginning
+// and its end around "...".
+TEST(Calculate, LongMessagesAreCutToFitTheField) {
+  const std::string name = repeat("abcdefghij", 100);
+  const std::string full = "variable \"" + name + "\" unknown";
+  const std::string shown = calc(name);
+  ASSERT_EQ(shown.size(), 199u);
+  EXPECT_EQ(shown.substr(0, 150), full.substr(0, 150));
+  EXPECT_EQ(shown.substr(150, 3), "...");
+  EXPECT_EQ(shown.substr(153), full.substr(full.size() - 46));
+
+  const std::string function = repeat("f", 500) + "(1)";
+  const std::string call_shown = calc(function);
+  EXPECT_EQ(call_shown.size(), 199u);
+  EXPECT_EQ(call_shown.substr(0, 20), "unknown function : \"");
+  EXPECT_EQ(call_shown.substr(call_shown.size() - 4), "fff\"");
+
+  // Exactly 199 characters fit without any cut.
+  const std::string fits(199 - std::strlen("variable \"\" unknown"), 'q');
+  EXPECT_EQ(calc(fits), "variable \"" + fits + "\" unknown");
+}
+
+TEST(Calculate, ExhaustingTheArenaLeavesTheNextCalculationIntact) {
+  EXPECT_EQ(calc(repeat("1+", 4999) + "1"), "expression too complex");
+  EXPECT_EQ(calc("1+2*3"), "7.");
+  EXPECT_EQ(calc(repeat("(", 9999)), "expression too complex");
+  EXPECT_EQ(calc("sin(30)"), "0.5");
+}
+
+TEST(Calculate, InputWithoutNulIsReadUpTo9999Characters) {
+  CalcRequest request;
+  std::memset(request.input, ' ', sizeof request.input);
+  request.input[0] = '7';
+  request.degrees = 1;
+  request.calculate();
+  EXPECT_STREQ(request.result, "7.");
+}
+
+TEST(Calculate, ConstructorClearsTheInput) {
+  CalcRequest request;
+  for (char c : request.input) ASSERT_EQ(c, '\0');
+  request.degrees = 1;
+  request.calculate();
+  EXPECT_STREQ(request.result, "0");
+}
+
+}  // namespace

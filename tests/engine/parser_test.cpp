@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "calc_error.h"
+#include "parser.h"
+#include "scratch_arena.h"
+
+namespace calc {
+namespace {
+
+// "no tree", the tree's value (degrees) printed with %.17g, or the message.
+std::string outcome(const std::string& input) {
+  scratch_arena.reset();
+  Parser parser;
+  std::string out;
+  const char* message = run_trapped([&] {
+    Node* tree = parser.parse(StringPtr::from_text(input.c_str()));
+    if (!tree) {
+      out = "no tree";
+      return;
+    }
+    char value[64];
+    std::snprintf(value, sizeof value, "%.17g", tree->evaluate(true));
+    out = value;
+  });
+  return message ? message : out;
+}
+
+struct ParseCase {
+  const char* input;
+  const char* outcome;
+};
+
+class ParserTable : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParserTable, ParsesWithTheLanguagesLeniencies) {
+  EXPECT_EQ(outcome(GetParam().input), GetParam().outcome) << "input: " << GetParam().input;
+}
+
+const ParseCase PARSE_CASES[] = {
+    // no expression
+    {"", "no tree"}, {"  ", "no tree"}, {"(", "no tree"}, {"()", "no tree"}, {"((", "no tree"},
+    {"-", "no tree"}, {"+", "no tree"}, {"++", "no tree"}, {"-()", "no tree"}, {"/* only */", "no tree"},
+    // an operator without a right operand is dropped
+    {"2*", "2"}, {"2+", "2"}, {"3-", "3"}, {"2*-", "2"}, {"1+()", "1"}, {"(1+)", "1"}, {"2*(", "2"},
+    // misplaced tokens
+    {"2*)", "Invalid expression"}, {"2+*3", "Invalid expression"}, {"**2", "Invalid expression"},
+    {")", "Invalid expression"}, {"1)", "Invalid expression"}, {"(1))", "Invalid expression"},
+    {"()+1", "Invalid expression"}, {"-)", "Invalid expression"}, {"1,2", "Invalid expression"},
+    {"f(,1)", "Invalid expression"}, {"f(1,,2)", "Invalid expression"}, {"f(,)", "Invalid expression"},
+    // missing closing parentheses at the end
+    {"(1+2", "3"}, {"(((1", "1"}, {"2*(3", "6"}, {"sin(90", "1"}, {"atan2(1,(0", "0"},
+    // the token after a parenthesized sum is consumed unchecked
+    {"(1 2", "1"}, {"(1 x", "1"}, {"(1 2)", "Invalid expression"}, {"(1,2)", "Invalid expression"},
+    {"f((1,2))", "Invalid expression"}, {"sin(90 2", "1"}, {"sin(1 2)", "Invalid expression"},
+    {"f(1 2,3)", "Invalid expression"}, {"f(1,2 3)", "Invalid expression"},
+    // argument lists: a trailing comma is ignored, "f()" has no arguments
+    {"atan2(1,0,)", "0"}, {"sin(90,)", "1"}, {"sin()", "The function sin expects 1 variables"},
+    {"sin(", "The function sin expects 1 variables"}, {"sin(cos(", "The function cos expects 1 variables"},
+    {"log(8,(2", "3"},
+    // juxtaposition is never a product or a call
+    {"1 2", "Invalid expression"}, {"2pi", "Invalid expression"}, {"2(3)", "Invalid expression"},
+    {"1(", "Invalid expression"}, {"sin 1", "Invalid expression"}, {"x y", "Invalid expression"},
+    {"f(1)(2)", "Invalid expression"},
+    // precedence and associativity
+    {"1-2-3", "-4"}, {"8/2/2", "2"}, {"1+2*3", "7"}, {"-2*3", "-6"}, {"2*-3", "-6"}, {"2--3", "5"},
+    {"--2", "2"}, {"+-+1", "-1"}, {"2*3+4*5", "26"}, {"(2+3)*4", "20"}, {"-(2+3)", "-5"},
+    // '=' is skipped like a blank
+    {"=5", "5"}, {"2=3", "Invalid expression"},
+    // tokenizing comes first
+    {"1 2 #", "Unsupported char :\"#\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Parser, ParserTable, ::testing::ValuesIn(PARSE_CASES));
+
+TEST(Parser, PrefixSignsAreZeroPlusOrMinusX) {
+  scratch_arena.reset();
+  Parser parser;
+  Node* tree = parser.parse(StringPtr::from_text("-x"));
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->kind, MINUS);
+  const Node& zero = *static_cast<const Node*>(tree->left.ptr);
+  EXPECT_EQ(zero.kind, NUMBER);
+  const Node& x = *static_cast<const Node*>(tree->right.ptr);
+  EXPECT_EQ(x.kind, IDENTIFIER);
+  // Leaves are the token objects themselves.
+  EXPECT_EQ(&x, parser.token_list().get(1));
+}
+
+TEST(Parser, CallTakesOverTheIdentifiersNameAndKeepsArgumentOrder) {
+  scratch_arena.reset();
+  Parser parser;
+  Node* tree = parser.parse(StringPtr::from_text("f(1,2,3"));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_EQ(tree->kind, FUNC);
+  const Node& identifier = *static_cast<const Node*>(parser.token_list().get(0));
+  EXPECT_EQ(tree->left.ptr, identifier.left.ptr);
+  const ObjectList& arguments = *static_cast<const ObjectList*>(tree->right.ptr);
+  ASSERT_EQ(arguments.count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(static_cast<const Node*>(arguments.get(i)), parser.token_list().get(2 + 2 * i)) << i;
+  }
+}
+
+}  // namespace
+}  // namespace calc
