@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian machine (missing packages only) and runs every test:
+# native unit tests, the same tests under ASan/UBSan, a bounded fuzzing run,
+# the 32-bit Windows build, and the end-to-end tests of the real .exe and of
+# calc-eval.exe under Wine in a virtual X display.
+#
+#   ./test.sh            everything
+#   CALC_FUZZ_SECONDS=N  fuzzing time (default 60)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+jobs=$(nproc 2>/dev/null || echo 2)
+step() { printf '\n==== %s ====\n' "$*"; }
+
+step "setting up packages"
+tools/setup-deps.sh build test bench fuzz win32 e2e
+
+step "native build and unit tests"
+cmake --preset bench >/dev/null
+cmake --build build/native -j"$jobs"
+ctest --test-dir build/native --output-on-failure -j"$jobs"
+
+step "benchmark smoke run"
+build/native/bin/calc-bench --benchmark_min_time=0.01 >/dev/null
+
+step "unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+tools/run_sanitized_tests.sh
+
+step "fuzzing"
+fuzz/run_fuzz.sh "${CALC_FUZZ_SECONDS:-60}"
+
+step "32-bit Windows build"
+cmake --preset win32 >/dev/null
+cmake --build build/win32 -j"$jobs"
+
+step "end-to-end tests under Wine"
+tests/e2e/run_e2e.sh
