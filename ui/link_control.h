@@ -1,0 +1,15 @@
+// The link control, window class "my_class": a plain label followed by a
+// blue, underlined link part; a press on the link part sends the parent a
+// WM_COMMAND with the control's id, as a push button does.
+#pragma once
+
+#include <windows.h>
+
+// The pointing hand shown over link parts, and by the picker after a choice.
+extern HCURSOR link_cursor;
+
+// Loads the hand cursor and registers "my_class"; needed before any dialog
+// template that holds a link is created.
+void register_link_class();
+
+LRESULT CALLBACK link_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

@@ -1,0 +1,85 @@
+#include "main_dialog.h"
+
+#include "about_box.h"
+#include "app_instance.h"
+#include "calc_request.h"
+#include "function_picker.h"
+#include "resource_ids.h"
+#include "settings.h"
+#include "web_address.h"
+
+namespace {
+
+void init_window(HWND window) {
+  CheckDlgButton(window, IDC_DEGREES, BST_CHECKED);
+  HICON icon = LoadIconA(app_instance, MAKEINTRESOURCEA(IDI_APP_ICON));
+  SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+}
+
+// The two unit buttons sit in separate groups, so the platform never
+// unchecks the other one: the window keeps them exclusive itself.
+void choose_unit(HWND window, int button) {
+  CheckRadioButton(window, IDC_RADIANS, IDC_DEGREES, button);
+  recalculate(window);
+}
+
+void run_function_picker(HWND window) {
+  DialogBoxParamA(app_instance, MAKEINTRESOURCEA(IDD_FUNCTION_PICKER), window,
+                  picker_dialog_proc, 0);
+  insert_template(window);
+}
+
+void run_about_box(HWND window) {
+  DialogBoxParamA(app_instance, MAKEINTRESOURCEA(IDD_ABOUT), window, about_dialog_proc, 0);
+}
+
+INT_PTR on_command(HWND window, int id, int code) {
+  switch (id) {
+    case IDC_INPUT:
+      if (code == EN_CHANGE) recalculate(window);
+      return FALSE;
+    case IDC_RADIANS:
+    case IDC_DEGREES:
+      if (code == BN_CLICKED) choose_unit(window, id);
+      return FALSE;
+    case IDC_FUNCTIONS:
+      run_function_picker(window);
+      return FALSE;
+    case IDC_SITE_LINK:
+      if (code != BN_CLICKED) return FALSE;
+      open_web_address(CALC_SITE_ADDRESS);
+      return TRUE;
+    case IDC_ABOUT_LINK:
+      if (code != BN_CLICKED) return FALSE;
+      run_about_box(window);
+      return TRUE;
+    case IDCANCEL:
+      EndDialog(window, IDCANCEL);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+void recalculate(HWND window) {
+  CalcRequest request;
+  GetDlgItemTextA(window, IDC_INPUT, request.input, CalcRequest::INPUT_SIZE);
+  request.degrees = IsDlgButtonChecked(window, IDC_DEGREES) == BST_CHECKED ? 1 : 0;
+  request.calculate();
+  SetDlgItemTextA(window, IDC_RESULT, request.result);
+}
+
+INT_PTR CALLBACK main_dialog_proc(HWND window, UINT message, WPARAM wparam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      // No recalculation yet: the result box stays empty until the first edit.
+      init_window(window);
+      return TRUE;
+    case WM_COMMAND:
+      return on_command(window, LOWORD(wparam), HIWORD(wparam));
+    default:
+      return FALSE;
+  }
+}

@@ -1,0 +1,24 @@
+// Compiled-in settings: where the links lead and the names they show.
+// Plain #defines of single string literals only: the resource compiler reads
+// this file too, and Microsoft's rc does not join adjacent literals.
+#pragma once
+
+#define CALC_SITE_ADDRESS "https://sorvane.example/"
+#define CALC_STORE_ADDRESS "https://store.example/sorvane-calc"
+#define CALC_AUTHOR_ADDRESS "https://sorvane.example/author"
+
+// Texts of the link controls: label, ':', then the clickable name (the web
+// site's name, the build tool's name, the author's name).
+#define CALC_SITE_LINK_TEXT "See the online version at :Sorvane"
+#define CALC_BUILD_LINK_TEXT "Built on Tuesday, April 3, 2001 using :GNU C++ (MinGW-w64)"
+#define CALC_AUTHOR_LINK_TEXT "Written by :Sorvane Authors"
+
+#define CALC_ABOUT_NOTICE                                                      \
+  "Copyright (C) 2001 Sorvane Authors. All rights reserved.\n"                 \
+  "\n"                                                                         \
+  "This program is free of charge. You may use it for any purpose and pass "   \
+  "it on to others in any medium, provided that you do not modify it.\n"       \
+  "\n"                                                                         \
+  "This program is provided as is, without any warranty of any kind, express " \
+  "or implied. The authors accept no responsibility for any consequences of "  \
+  "using it, nor for any damage, loss of data or other harm that its use may cause, whether direct or indirect."

@@ -1,0 +1,56 @@
+#include "web_address.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "browser_command.h"
+
+namespace {
+
+// Opens parent\name and closes parent whatever the outcome, so that the
+// caller holds at most one key at a time.
+HKEY open_subkey_closing_parent(HKEY parent, const char* name) {
+  HKEY child = nullptr;
+  LONG status = RegOpenKeyA(parent, name, &child);
+  if (parent != HKEY_CLASSES_ROOT) RegCloseKey(parent);
+  return status == ERROR_SUCCESS ? child : nullptr;
+}
+
+HKEY open_http_command_key() {
+  HKEY key = HKEY_CLASSES_ROOT;
+  for (const char* name : {"http", "shell", "open", "command"}) {
+    key = open_subkey_closing_parent(key, name);
+    if (key == nullptr) return nullptr;
+  }
+  return key;
+}
+
+// The registered command, or false when it cannot be read or is larger than
+// the buffer.
+bool read_http_command(char* value, DWORD& size) {
+  HKEY command = open_http_command_key();
+  if (command == nullptr) return false;
+  LONG status = RegQueryValueExA(command, nullptr, nullptr, nullptr,
+                                 reinterpret_cast<BYTE*>(value), &size);
+  RegCloseKey(command);
+  return status == ERROR_SUCCESS;
+}
+
+void start_registered_browser(const char* address) {
+  char value[BROWSER_COMMAND_SIZE];
+  DWORD size = sizeof value;
+  if (!read_http_command(value, size)) return;
+  std::string program = browser_program_path(value, size);
+  char command_line[BROWSER_COMMAND_SIZE];
+  if (!make_browser_command_line(program, address, command_line, sizeof command_line)) return;
+  WinExec(command_line, SW_SHOWDEFAULT);
+}
+
+}  // namespace
+
+void open_web_address(const char* address) {
+  HINSTANCE shell = ShellExecuteA(nullptr, "open", address, nullptr, nullptr, SW_SHOWMAXIMIZED);
+  if (reinterpret_cast<INT_PTR>(shell) > 32) return;
+  start_registered_browser(address);
+}
