@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the named groups need, and only those
+# that are missing.
+#
+#   tools/setup-deps.sh build win32      packages for a native and a Windows build
+#   tools/setup-deps.sh --list           the groups and their packages
+#
+# Runs apt-get as root, or through sudo. Without either it names the missing
+# packages and stops. To add a group, add one line to the table below.
+set -euo pipefail
+
+# group   packages (":i386" marks a package of the 32-bit architecture)
+GROUPS_TABLE='
+build     cmake make g++
+test      libgtest-dev
+bench     libbenchmark-dev libmuparser-dev
+fuzz      clang libclang-rt-14-dev
+win32     g++-mingw-w64-i686-posix binutils-mingw-w64-i686
+wine      wine wine32:i386
+e2e       wine wine32:i386 xvfb xdotool x11-apps imagemagick
+'
+
+usage() {
+  echo "usage: $0 GROUP... | --list" >&2
+  echo "groups:$(awk 'NF { printf " %s", $1 }' <<<"$GROUPS_TABLE")" >&2
+  exit 2
+}
+
+packages_of() {
+  awk -v g="$1" '$1 == g { $1 = ""; print }' <<<"$GROUPS_TABLE"
+}
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+[[ $# -gt 0 ]] || usage
+if [[ "$1" == "--list" ]]; then
+  awk 'NF' <<<"$GROUPS_TABLE"
+  exit 0
+fi
+
+wanted=()
+for group in "$@"; do
+  read -r -a list <<<"$(packages_of "$group")"
+  [[ ${#list[@]} -gt 0 ]] || { echo "$0: unknown group '$group'" >&2; usage; }
+  wanted+=("${list[@]}")
+done
+
+missing=()
+needs_i386=false
+for package in $(printf '%s\n' "${wanted[@]}" | sort -u); do
+  installed "$package" && continue
+  missing+=("$package")
+  [[ "$package" == *:i386 ]] && needs_i386=true
+done
+if [[ ${#missing[@]} -eq 0 ]]; then
+  echo "setup-deps: everything for '$*' is installed"
+  exit 0
+fi
+
+if [[ $(id -u) -eq 0 ]]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  as_root=(sudo)
+else
+  echo "setup-deps: missing packages: ${missing[*]}" >&2
+  echo "setup-deps: install them as root (apt-get install ${missing[*]}), or run this script as root" >&2
+  $needs_i386 && echo "setup-deps: the :i386 ones need 'dpkg --add-architecture i386' and 'apt-get update' first" >&2
+  exit 1
+fi
+
+if $needs_i386 && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${as_root[@]}" dpkg --add-architecture i386
+fi
+echo "setup-deps: installing ${missing[*]}"
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
