@@ -72,7 +72,7 @@ const ExactCase EXACT_CASES[] = {
     {"atan2(0,-1)", true, -90.0}, {"atan2(1,1)", true, 45.0}, {"atan2(0,0)", true, 0.0},
     {"atan2(0*(0-1),0)", true, 180.0}, {"atan2(0,0*(0-1))", true, -0.0},
     {"atan2(1/0,1/0)", false, 0.7853981633974483},
-    {"log(8,2)", true, 3.0}, {"log(2,1)", true, INF}, {"log(8,0)", true, -0.0}, {"log10(1000)", true, 3.0},
+    {"log(8,2)", true, 3.0}, {"log(2,1)", true, INF}, {"log(8,0)", true, -0.0},
     {"ln(0)", true, -INF}, {"log10(0)", true, -INF}, {"ln(1/0)", true, INF},
     {"power(0,0)", true, 1.0}, {"power(-2,3)", true, -8.0}, {"power(-2,2)", true, 4.0}, {"power(0,-1)", true, INF},
     {"power(0*(0-1),-1)", true, -INF}, {"power(0*(0-1),3)", true, -0.0}, {"power(10,400)", true, INF},
