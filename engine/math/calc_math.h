@@ -1,20 +1,29 @@
 // The transcendental functions the evaluator uses, in one place so that every
 // build (native and 32-bit Windows) computes them with the same routines.
+//
+// They are ports of musl libc's double-precision functions (see
+// COPYRIGHT-musl), written in plain IEEE double arithmetic, so the native
+// build and the i686 SSE2 build give bit-identical results; the platform
+// libm is not used because 32-bit Windows runtimes may compute sin and cos
+// on the x87 unit, which is badly wrong near multiples of pi and for large
+// arguments. Each is within one unit in the last place. Square root is left
+// to std::sqrt, which is correctly rounded everywhere.
+//
+// The sources must be compiled without FMA contraction and without
+// -ffast-math: both change the last bits.
 #pragma once
-
-#include <cmath>
 
 namespace calc::math {
 
-inline double sin(double x) { return std::sin(x); }
-inline double cos(double x) { return std::cos(x); }
-inline double tan(double x) { return std::tan(x); }
-inline double asin(double x) { return std::asin(x); }
-inline double acos(double x) { return std::acos(x); }
-inline double atan(double x) { return std::atan(x); }
-inline double atan2(double y, double x) { return std::atan2(y, x); }
-inline double exp(double x) { return std::exp(x); }
-inline double log(double x) { return std::log(x); }
-inline double pow(double x, double y) { return std::pow(x, y); }
+double sin(double x);
+double cos(double x);
+double tan(double x);
+double asin(double x);
+double acos(double x);
+double atan(double x);
+double atan2(double y, double x);
+double exp(double x);
+double log(double x);
+double pow(double x, double y);
 
 }  // namespace calc::math
