@@ -1,6 +1,7 @@
 // Numeric ids shared by the resource script and the code. Plain #defines
-// only: the resource compiler reads this file too.
-#pragma once
+// only, and a classic include guard: the resource compiler reads this file too.
+#ifndef CALC_UI_RESOURCE_IDS_H
+#define CALC_UI_RESOURCE_IDS_H
 
 #define IDD_CALCULATOR 103
 #define IDD_FUNCTION_PICKER 130
@@ -26,3 +27,5 @@
 #define IDC_AUTHOR_LINK 1009
 
 #define IDC_NONE -1
+
+#endif

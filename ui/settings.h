@@ -1,7 +1,9 @@
 // Compiled-in settings: where the links lead and the names they show.
-// Plain #defines of single string literals only: the resource compiler reads
-// this file too, and Microsoft's rc does not join adjacent literals.
-#pragma once
+// Plain #defines only: the resource compiler reads this file too. The texts
+// that the dialog templates use are single literals, since Microsoft's rc does
+// not join adjacent ones; the About notice is set from code.
+#ifndef CALC_UI_SETTINGS_H
+#define CALC_UI_SETTINGS_H
 
 #define CALC_SITE_ADDRESS "https://sorvane.example/"
 #define CALC_STORE_ADDRESS "https://store.example/sorvane-calc"
@@ -22,3 +24,5 @@
   "This program is provided as is, without any warranty of any kind, express " \
   "or implied. The authors accept no responsibility for any consequences of "  \
   "using it, nor for any damage, loss of data or other harm that its use may cause, whether direct or indirect."
+
+#endif
