@@ -16,8 +16,14 @@ namespace {
 // Looked up in this order, one arena String per comparison, up to the match.
 enum Builtin : std::int32_t { ABS, ACOS, ASIN, ATAN, ATAN2, COS, EXP, LN, LOG, LOG10, POWER, SIGN, SIN, SQRT, TAN, BUILTIN_COUNT };
 
-const char* const BUILTIN_NAMES[BUILTIN_COUNT] = {"abs", "acos", "asin",  "atan",  "atan2", "cos", "exp", "ln",
-                                                  "log", "log10", "power", "sign", "sin",   "sqrt", "tan"};
+struct BuiltinName {
+  const char* text;
+  std::int32_t length;
+};
+
+const BuiltinName BUILTIN_NAMES[BUILTIN_COUNT] = {
+    {"abs", 3}, {"acos", 4},   {"asin", 4},  {"atan", 4}, {"atan2", 5}, {"cos", 3},  {"exp", 3},  {"ln", 2},
+    {"log", 3}, {"log10", 5}, {"power", 5}, {"sign", 4}, {"sin", 3},   {"sqrt", 4}, {"tan", 3}};
 
 const double DEGREES_TO_RADIANS = 0.017453292519943295;
 const double RADIANS_TO_DEGREES = 57.29577951308232;
@@ -106,7 +112,7 @@ double snap_to_zero(double x) {
 
 double call_builtin_function(const Node& call, const String& name, bool degrees) {
   std::int32_t found = 0;
-  while (found < BUILTIN_COUNT && !name.equals_text(BUILTIN_NAMES[found])) ++found;
+  while (found < BUILTIN_COUNT && !name.equals_name(BUILTIN_NAMES[found].text, BUILTIN_NAMES[found].length)) ++found;
   const Builtin builtin = static_cast<Builtin>(found);
   switch (builtin) {
     case ATAN2: return two_argument_arctangent(call, degrees);

@@ -29,8 +29,8 @@ const double E_VALUE = 2.718281828459045;
 
 double constant_value(const Node& identifier) {
   const String& name = *static_cast<const String*>(identifier.left.ptr);
-  if (name.equals_text("pi")) return pi_value();
-  if (name.equals_text("e")) return E_VALUE;
+  if (name.equals_name("pi", 2)) return pi_value();
+  if (name.equals_name("e", 1)) return E_VALUE;
   raise_error(StringPtr::from_text("variable ")
                   .concat(StringPtr::from_text("\""))
                   .concat(name.to_string())

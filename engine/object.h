@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "scratch_arena.h"
+
 namespace calc {
 
 class StringPtr;
@@ -27,7 +29,7 @@ enum ClassId : std::int32_t {
 
 enum : std::int32_t { ARENA_RECORD_ALIGNMENT = 8 };
 
-class alignas(8) Object {
+class alignas(ARENA_RECORD_ALIGNMENT) Object {
  public:
   virtual std::int32_t class_id() const = 0;
   virtual StringPtr to_string() const = 0;
@@ -37,7 +39,9 @@ class alignas(8) Object {
   // comparison costs that String's bytes.
   bool equals_text(const char* text) const;
 
-  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size) {
+    return scratch_arena.allocate(static_cast<std::int32_t>(size), ARENA_RECORD_ALIGNMENT);
+  }
   static void operator delete(void*) {}
 
  protected:

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "calc_error.h"
+
 namespace calc {
 
 class ScratchArena {
@@ -15,7 +17,12 @@ class ScratchArena {
   // Returns `n` bytes starting at a multiple of `alignment` (a power of two,
   // relative to the block's start), or raises the plain text
   // "expression too complex" when fewer than RESERVE bytes would stay free.
-  void* allocate(std::int32_t n, std::int32_t alignment = 1);
+  void* allocate(std::int32_t n, std::int32_t alignment = 1) {
+    const std::int64_t start = (static_cast<std::int64_t>(used) + alignment - 1) & -static_cast<std::int64_t>(alignment);
+    if (start + n + RESERVE > capacity) raise_arena_exhausted();
+    used = static_cast<std::int32_t>(start + n);
+    return base + start;
+  }
 
   void reset() { used = 0; }
 

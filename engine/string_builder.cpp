@@ -11,7 +11,7 @@ StringBuilder::StringBuilder()
   buffer_[0] = '\0';
 }
 
-StringPtr StringBuilder::to_string() const { return StringPtr(new String(buffer_, length_, "", 0)); }
+StringPtr StringBuilder::to_string() const { return StringPtr(new String(buffer_, length_)); }
 
 void StringBuilder::make_room(std::int32_t n) {
   while (length_ + n + 1 > capacity_) {

@@ -8,6 +8,13 @@ namespace calc {
 
 namespace {
 
+char* copy_into_arena(const char* text, std::int32_t length) {
+  char* chars = static_cast<char*>(scratch_arena.allocate(length + 1));
+  std::memcpy(chars, text, length);
+  chars[length] = '\0';
+  return chars;
+}
+
 char* copy_into_arena(const char* first, std::int32_t first_length, const char* second, std::int32_t second_length) {
   char* chars = static_cast<char*>(scratch_arena.allocate(first_length + second_length + 1));
   std::memcpy(chars, first, first_length);
@@ -18,8 +25,9 @@ char* copy_into_arena(const char* first, std::int32_t first_length, const char* 
 
 }  // namespace
 
-String::String(const char* text)
-    : chars{copy_into_arena(text, static_cast<std::int32_t>(std::strlen(text)), "", 0)} {}
+String::String(const char* text) : chars{copy_into_arena(text, static_cast<std::int32_t>(std::strlen(text)))} {}
+
+String::String(const char* text, std::int32_t length) : chars{copy_into_arena(text, length)} {}
 
 String::String(const char* first, std::int32_t first_length, const char* second, std::int32_t second_length)
     : chars{copy_into_arena(first, first_length, second, second_length)} {}
@@ -29,6 +37,14 @@ StringPtr String::to_string() const { return StringPtr(const_cast<String*>(this)
 bool String::equals(const Object& other) const {
   if (other.class_id() != CLASS_STRING) return false;
   return std::strcmp(chars.ptr, static_cast<const String&>(other).chars.ptr) == 0;
+}
+
+bool String::equals_name(const char* name, std::int32_t length) const {
+  const char* probe = (new String(name, length))->chars.ptr;
+  for (const char* own = chars.ptr; *own == *probe; ++own, ++probe) {
+    if (*own == '\0') return true;
+  }
+  return false;
 }
 
 std::int32_t String::length() const { return static_cast<std::int32_t>(std::strlen(chars.ptr)); }

@@ -11,6 +11,7 @@ namespace calc {
 class String final : public Object {
  public:
   explicit String(const char* text);
+  String(const char* text, std::int32_t length);
   String(const char* first, std::int32_t first_length, const char* second, std::int32_t second_length);
 
   std::int32_t class_id() const override { return CLASS_STRING; }
@@ -19,6 +20,10 @@ class String final : public Object {
 
   char char_at(std::int32_t index) const { return chars.ptr[index]; }
   std::int32_t length() const;
+
+  // equals_text for a name of known length, as the evaluator's lookups use
+  // it: the same new arena String, compared without a virtual call.
+  bool equals_name(const char* name, std::int32_t length) const;
   const char* text() const { return chars.ptr; }
 
  private:
