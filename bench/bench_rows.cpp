@@ -16,7 +16,7 @@ const char* const kCommented =
     "/ (1 - power(1 + 0.045/12, /* months */ -360)) // annuity factor\n"
     "/* the fee below is waived this year */ + 0*abs(-35)\n";
 
-const int kNestingDepth = 200;
+const int kNestingDepth = 120;
 
 // "(((1)*0.5+1)*0.5+1)...": every level is a parenthesis the parser has to
 // recurse into before it sees any operator.

@@ -45,10 +45,7 @@ void register_row(const BenchRow& row) {
 // Sums that double in length, up to the longest the arena admits; the
 // fitted complexity shows whether time grows linearly with the input.
 std::vector<int> scaling_terms(int longest) {
-  std::vector<int> terms;
-  for (int n = 100; n < longest; n *= 2) terms.push_back(n);
-  terms.push_back(longest);
-  return terms;
+  return {longest / 8, longest / 4, longest / 2, longest};
 }
 
 void register_scaling(const std::vector<int>& terms) {
