@@ -1,0 +1,297 @@
+// The engine's own transcendental functions: special values, the IEEE
+// edge cases, accuracy against the platform libm, and the exact bits that
+// every build (native and 32-bit Windows) has to produce.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "math/calc_math.h"
+
+namespace {
+
+namespace cm = calc::math;
+
+const double INF = std::numeric_limits<double>::infinity();
+const double NAN_VALUE = std::numeric_limits<double>::quiet_NaN();
+const double DEG = 0.017453292519943295;  // the evaluator's degrees-to-radians factor
+
+std::uint64_t bits_of(double x) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+// Distance in units in the last place, counting across zero; both finite or
+// equal infinities.
+std::int64_t ulps_apart(double a, double b) {
+  auto ordered = [](double x) {
+    const std::uint64_t bits = bits_of(x);
+    return (bits >> 63) ? -static_cast<std::int64_t>(bits & ~(1ull << 63)) : static_cast<std::int64_t>(bits);
+  };
+  const std::int64_t d = ordered(a) - ordered(b);
+  return d < 0 ? -d : d;
+}
+
+struct Input {
+  double x, y;
+};
+
+// The result of the named function, ours or the platform libm's.
+double evaluate(const std::string& function, const Input& in, bool reference) {
+  if (function == "sin") return reference ? std::sin(in.x) : cm::sin(in.x);
+  if (function == "cos") return reference ? std::cos(in.x) : cm::cos(in.x);
+  if (function == "tan") return reference ? std::tan(in.x) : cm::tan(in.x);
+  if (function == "asin") return reference ? std::asin(in.x) : cm::asin(in.x);
+  if (function == "acos") return reference ? std::acos(in.x) : cm::acos(in.x);
+  if (function == "atan") return reference ? std::atan(in.x) : cm::atan(in.x);
+  if (function == "atan2") return reference ? std::atan2(in.x, in.y) : cm::atan2(in.x, in.y);
+  if (function == "exp") return reference ? std::exp(in.x) : cm::exp(in.x);
+  if (function == "log") return reference ? std::log(in.x) : cm::log(in.x);
+  return reference ? std::pow(in.x, in.y) : cm::pow(in.x, in.y);
+}
+
+const char* const FUNCTIONS[] = {"sin", "cos", "tan", "asin", "acos", "atan", "atan2", "exp", "log", "pow"};
+
+struct Case {
+  const char* what;
+  const char* function;
+  double x, y;
+  double expected;  // the correctly rounded value, or NaN
+  int max_ulps;     // 0: exactly these bits, sign of zero included
+};
+
+// Expected values are the correctly rounded results for the double argument
+// (sin(360 deg) is the sine of the double 360 * DEG, which is not 0).
+const Case CASES[] = {
+    // Integer degrees: near multiples of pi an x87 fsin is off in the 5th digit.
+    {"sin(30 deg)", "sin", 30 * DEG, 0, 0.49999999999999994, 1},
+    {"cos(60 deg)", "cos", 60 * DEG, 0, 0.50000000000000011, 1},
+    {"tan(45 deg)", "tan", 45 * DEG, 0, 0.99999999999999989, 1},
+    {"sin(pi)", "sin", 3.141592653589793, 0, 1.2246467991473532e-16, 1},
+    {"sin(360 deg)", "sin", 360 * DEG, 0, -2.4492935982947064e-16, 1},
+    {"cos(90 deg)", "cos", 90 * DEG, 0, 6.123233995736766e-17, 1},
+    {"cos(270 deg)", "cos", 270 * DEG, 0, -1.8369701987210297e-16, 1},
+    {"tan(90 deg)", "tan", 90 * DEG, 0, 16331239353195370.0, 1},
+    // Large arguments need the full reduction modulo pi/2.
+    {"sin(1e22)", "sin", 1e22, 0, -0.85220084976718879, 1},
+    {"cos(1e300)", "cos", 1e300, 0, -0.57538611195754907, 1},
+    {"tan(1e10)", "tan", 1e10, 0, -0.55834963781124181, 1},
+    {"sin(-0)", "sin", -0.0, 0, -0.0, 0},
+    {"tan(-0)", "tan", -0.0, 0, -0.0, 0},
+    {"cos(0)", "cos", 0.0, 0, 1.0, 0},
+    {"sin(inf)", "sin", INF, 0, NAN_VALUE, 0},
+    {"cos(-inf)", "cos", -INF, 0, NAN_VALUE, 0},
+    {"tan(nan)", "tan", NAN_VALUE, 0, NAN_VALUE, 0},
+
+    // Exact where the degree results 90, 180 and 45 depend on it.
+    {"asin(1)", "asin", 1.0, 0, 1.5707963267948966, 0},
+    {"asin(-1)", "asin", -1.0, 0, -1.5707963267948966, 0},
+    {"acos(-1)", "acos", -1.0, 0, 3.1415926535897931, 0},
+    {"acos(1)", "acos", 1.0, 0, 0.0, 0},
+    {"atan(1)", "atan", 1.0, 0, 0.78539816339744828, 0},
+    {"asin(0.5)", "asin", 0.5, 0, 0.52359877559829893, 1},
+    {"acos(0.5)", "acos", 0.5, 0, 1.0471975511965979, 1},
+    {"asin(-0)", "asin", -0.0, 0, -0.0, 0},
+    {"asin(1 + ulp)", "asin", 1.0000000000000002, 0, NAN_VALUE, 0},
+    {"acos(-1.5)", "acos", -1.5, 0, NAN_VALUE, 0},
+    {"asin(inf)", "asin", INF, 0, NAN_VALUE, 0},
+    {"acos(nan)", "acos", NAN_VALUE, 0, NAN_VALUE, 0},
+    {"atan(inf)", "atan", INF, 0, 1.5707963267948966, 0},
+    {"atan(-inf)", "atan", -INF, 0, -1.5707963267948966, 0},
+    {"atan(nan)", "atan", NAN_VALUE, 0, NAN_VALUE, 0},
+
+    // atan2(y, x): every quadrant, the signed zeros and the infinities.
+    {"atan2(1, 1)", "atan2", 1.0, 1.0, 0.78539816339744828, 1},
+    {"atan2(1, -1)", "atan2", 1.0, -1.0, 2.3561944901923448, 1},
+    {"atan2(-1, -1)", "atan2", -1.0, -1.0, -2.3561944901923448, 1},
+    {"atan2(-1, 1)", "atan2", -1.0, 1.0, -0.78539816339744828, 1},
+    {"atan2(3, 4)", "atan2", 3.0, 4.0, 0.64350110879328437, 1},
+    {"atan2(1e-300, 1)", "atan2", 1e-300, 1.0, 1e-300, 1},
+    {"atan2(1, 0)", "atan2", 1.0, 0.0, 1.5707963267948966, 0},
+    {"atan2(-1, -0)", "atan2", -1.0, -0.0, -1.5707963267948966, 0},
+    {"atan2(+0, +0)", "atan2", 0.0, 0.0, 0.0, 0},
+    {"atan2(-0, +0)", "atan2", -0.0, 0.0, -0.0, 0},
+    {"atan2(+0, -0)", "atan2", 0.0, -0.0, 3.1415926535897931, 0},
+    {"atan2(-0, -0)", "atan2", -0.0, -0.0, -3.1415926535897931, 0},
+    {"atan2(+0, -1)", "atan2", 0.0, -1.0, 3.1415926535897931, 0},
+    {"atan2(inf, inf)", "atan2", INF, INF, 0.78539816339744828, 0},
+    {"atan2(inf, -inf)", "atan2", INF, -INF, 2.3561944901923448, 0},
+    {"atan2(-1, -inf)", "atan2", -1.0, -INF, -3.1415926535897931, 0},
+    {"atan2(1, inf)", "atan2", 1.0, INF, 0.0, 0},
+    {"atan2(nan, 1)", "atan2", NAN_VALUE, 1.0, NAN_VALUE, 0},
+    {"atan2(1, nan)", "atan2", 1.0, NAN_VALUE, NAN_VALUE, 0},
+
+    {"exp(0)", "exp", 0.0, 0, 1.0, 0},
+    {"exp(-0)", "exp", -0.0, 0, 1.0, 0},
+    {"exp(1)", "exp", 1.0, 0, 2.7182818284590451, 1},
+    {"exp(-1)", "exp", -1.0, 0, 0.36787944117144233, 1},
+    {"exp(709.78)", "exp", 709.78, 0, 1.7928227943945155e+308, 1},
+    {"exp(710)", "exp", 710.0, 0, INF, 0},
+    {"exp(-740), subnormal", "exp", -740.0, 0, 4.1995579896505956e-322, 1},
+    {"exp(-746)", "exp", -746.0, 0, 0.0, 0},
+    {"exp(inf)", "exp", INF, 0, INF, 0},
+    {"exp(-inf)", "exp", -INF, 0, 0.0, 0},
+    {"exp(nan)", "exp", NAN_VALUE, 0, NAN_VALUE, 0},
+
+    {"log(1)", "log", 1.0, 0, 0.0, 0},
+    {"log(2)", "log", 2.0, 0, 0.69314718055994529, 1},
+    {"log(10)", "log", 10.0, 0, 2.3025850929940459, 1},
+    {"log(e)", "log", 2.718281828459045, 0, 1.0, 1},
+    {"log(smallest subnormal)", "log", 4.9406564584124654e-324, 0, -744.44007192138122, 1},
+    {"log(0)", "log", 0.0, 0, -INF, 0},
+    {"log(-0)", "log", -0.0, 0, -INF, 0},
+    {"log(-1)", "log", -1.0, 0, NAN_VALUE, 0},
+    {"log(inf)", "log", INF, 0, INF, 0},
+    {"log(-inf)", "log", -INF, 0, NAN_VALUE, 0},
+    {"log(nan)", "log", NAN_VALUE, 0, NAN_VALUE, 0},
+
+    {"pow(2, 10)", "pow", 2.0, 10.0, 1024.0, 0},
+    {"pow(-2, 3)", "pow", -2.0, 3.0, -8.0, 0},
+    {"pow(-2, -2)", "pow", -2.0, -2.0, 0.25, 0},
+    {"pow(-1.5, -3)", "pow", -1.5, -3.0, -0.29629629629629628, 1},
+    {"pow(-8, 1/3)", "pow", -8.0, 1.0 / 3.0, NAN_VALUE, 0},
+    {"pow(2, 0.5)", "pow", 2.0, 0.5, 1.4142135623730951, 1},
+    {"pow(10, -2)", "pow", 10.0, -2.0, 0.01, 1},
+    {"pow(1.0001, 1e6)", "pow", 1.0001, 1e6, 2.6747109931126854e+43, 1},
+    {"pow(0, 0)", "pow", 0.0, 0.0, 1.0, 0},
+    {"pow(nan, 0)", "pow", NAN_VALUE, 0.0, 1.0, 0},
+    {"pow(1, nan)", "pow", 1.0, NAN_VALUE, 1.0, 0},
+    {"pow(-1, inf)", "pow", -1.0, INF, 1.0, 0},
+    {"pow(0, -1)", "pow", 0.0, -1.0, INF, 0},
+    {"pow(-0, -1)", "pow", -0.0, -1.0, -INF, 0},
+    {"pow(-0, -2)", "pow", -0.0, -2.0, INF, 0},
+    {"pow(-0, 3)", "pow", -0.0, 3.0, -0.0, 0},
+    {"pow(0, 0.5)", "pow", 0.0, 0.5, 0.0, 0},
+    {"pow(10, 400)", "pow", 10.0, 400.0, INF, 0},
+    {"pow(-10, 401)", "pow", -10.0, 401.0, -INF, 0},
+    {"pow(10, -400)", "pow", 10.0, -400.0, 0.0, 0},
+    {"pow(2, inf)", "pow", 2.0, INF, INF, 0},
+    {"pow(2, -inf)", "pow", 2.0, -INF, 0.0, 0},
+    {"pow(0.5, inf)", "pow", 0.5, INF, 0.0, 0},
+    {"pow(0.5, -inf)", "pow", 0.5, -INF, INF, 0},
+    {"pow(inf, -1)", "pow", INF, -1.0, 0.0, 0},
+    {"pow(-inf, 3)", "pow", -INF, 3.0, -INF, 0},
+    {"pow(-inf, -3)", "pow", -INF, -3.0, -0.0, 0},
+    {"pow(-inf, 2)", "pow", -INF, 2.0, INF, 0},
+    {"pow(nan, 1)", "pow", NAN_VALUE, 1.0, NAN_VALUE, 0},
+    {"pow(2, nan)", "pow", 2.0, NAN_VALUE, NAN_VALUE, 0},
+};
+
+TEST(CalcMath, SpecialValues) {
+  for (const Case& c : CASES) {
+    // Through volatile, so that no compiler folds a libm call at build time.
+    volatile double x = c.x, y = c.y;
+    const double actual = evaluate(c.function, {x, y}, false);
+    if (std::isnan(c.expected)) {
+      EXPECT_TRUE(std::isnan(actual)) << c.what << " gave " << actual;
+    } else if (c.max_ulps == 0 || std::isinf(c.expected)) {
+      EXPECT_EQ(bits_of(actual), bits_of(c.expected)) << c.what << " gave " << actual;
+    } else {
+      EXPECT_FALSE(std::isnan(actual) || std::isinf(actual)) << c.what << " gave " << actual;
+      EXPECT_LE(ulps_apart(actual, c.expected), c.max_ulps)
+          << c.what << " gave " << actual << ", expected about " << c.expected;
+    }
+  }
+}
+
+// Arguments over the ranges that matter for each function, the same on
+// every platform: mt19937_64 is fully specified, the standard
+// distributions are not, so the doubles are made here.
+std::vector<Input> sweep_inputs(const std::string& function) {
+  std::mt19937_64 random(12345);
+  auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(random() >> 11) * 0x1p-53); };
+  // Magnitudes spread evenly over the exponents 2^lo .. 2^hi.
+  auto spread = [&](int lo, int hi) {
+    const double mantissa = uniform(1.0, 2.0);  // drawn first on every compiler
+    return std::ldexp(mantissa, static_cast<int>(uniform(lo, hi + 1)));
+  };
+  auto sign = [&](double v) { return (random() & 1) ? -v : v; };
+  std::vector<Input> inputs;
+  if (function == "sin" || function == "cos" || function == "tan") {
+    for (int degree = -20000; degree <= 20000; ++degree) inputs.push_back({degree * DEG, 0});
+    for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-10, 10), 0});
+    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-30, 1000)), 0});
+  } else if (function == "asin" || function == "acos") {
+    for (int i = 0; i < 40000; ++i) inputs.push_back({uniform(-1, 1), 0});
+    for (int i = 0; i < 10000; ++i) inputs.push_back({sign(1 - spread(-53, -2)), 0});
+  } else if (function == "atan") {
+    for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-4, 4), 0});
+    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-40, 80)), 0});
+  } else if (function == "atan2") {
+    for (int i = 0; i < 40000; ++i) inputs.push_back({uniform(-4, 4), uniform(-4, 4)});
+    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-500, 500)), sign(spread(-500, 500))});
+  } else if (function == "exp") {
+    for (int i = 0; i < 40000; ++i) inputs.push_back({uniform(-745.2, 709.8), 0});
+    for (int i = 0; i < 10000; ++i) inputs.push_back({uniform(-1, 1), 0});
+  } else if (function == "log") {
+    for (int i = 0; i < 40000; ++i) inputs.push_back({spread(-1074, 1023), 0});
+    for (int i = 0; i < 10000; ++i) inputs.push_back({uniform(0.9, 1.1), 0});
+  } else if (function == "pow") {
+    for (int i = 0; i < 30000; ++i) inputs.push_back({spread(-20, 20), uniform(-30, 30)});
+    for (int i = 0; i < 10000; ++i) inputs.push_back({uniform(-100, 100), std::round(uniform(-30, 30))});
+    for (int i = 0; i < 10000; ++i) inputs.push_back({1 + spread(-40, -10), uniform(-1e12, 1e12)});
+  }
+  return inputs;
+}
+
+
+// glibc's results are within about half an ulp of the true values, ours
+// within one, so the two can never be more than one ulp apart. Other
+// platforms' libms are not trusted as a reference (32-bit Windows' sin is
+// not even close near multiples of pi).
+TEST(CalcMath, WithinOneUlpOfGlibc) {
+#ifndef __GLIBC__
+  GTEST_SKIP() << "needs glibc's libm as the reference";
+#endif
+  for (const char* function : FUNCTIONS) {
+    int failures = 0;
+    for (const Input& in : sweep_inputs(function)) {
+      const double ours = evaluate(function, in, false);
+      const double reference = evaluate(function, in, true);
+      const bool ok = std::isnan(reference) ? std::isnan(ours)
+                                            : !std::isnan(ours) && (ours == reference || ulps_apart(ours, reference) <= 1);
+      if (!ok && ++failures <= 5) {
+        ADD_FAILURE() << function << "(" << in.x << ", " << in.y << ") = " << ours << ", glibc " << reference;
+      }
+    }
+    EXPECT_EQ(failures, 0) << function;
+  }
+}
+
+// A digest of the exact result bits over the sweep. The values were taken
+// from the native x86_64 build and are the same on the i686 SSE2 Windows
+// build; a change shows that some compiler flag (FMA contraction, fast
+// math, x87) or an edit altered the last bits, which would make the two
+// builds print different results.
+std::uint64_t result_digest(const char* function) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const Input& in : sweep_inputs(function)) {
+    const double result = evaluate(function, in, false);
+    const std::uint64_t bits = std::isnan(result) ? 0x7ff8000000000000ull : bits_of(result);  // payloads don't matter
+    for (int byte = 0; byte < 8; ++byte) {
+      hash ^= (bits >> (8 * byte)) & 0xff;
+      hash *= 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
+TEST(CalcMath, SameBitsOnEveryBuild) {
+  const std::uint64_t EXPECTED[] = {
+      5667300118036479207ull,  5468458574997818955ull,  2465390930745368222ull,  // sin cos tan
+      12141892918093888991ull, 2828670397401891333ull,                           // asin acos
+      8591817210492959904ull,  8930602087198916445ull,                           // atan atan2
+      14560795988556410127ull, 3936158986195942775ull,  5340987076159586678ull,  // exp log pow
+  };
+  for (std::size_t i = 0; i < sizeof FUNCTIONS / sizeof FUNCTIONS[0]; ++i) {
+    EXPECT_EQ(result_digest(FUNCTIONS[i]), EXPECTED[i]) << FUNCTIONS[i];
+  }
+}
+
+}  // namespace
