@@ -6,8 +6,9 @@
 // build and the i686 SSE2 build give bit-identical results; the platform
 // libm is not used because 32-bit Windows runtimes may compute sin and cos
 // on the x87 unit, which is badly wrong near multiples of pi and for large
-// arguments. Each is within one unit in the last place. Square root is left
-// to std::sqrt, which is correctly rounded everywhere.
+// arguments. Each is within one unit in the last place (atan2 departs from
+// musl to get there). Square root is left to std::sqrt, which is correctly
+// rounded everywhere.
 //
 // The sources must be compiled without FMA contraction and without
 // -ffast-math: both change the last bits.
