@@ -3,7 +3,9 @@
 // Windows and rounds twice there. Short literals take exact shortcuts; all
 // others go through a long decimal that is scaled by powers of two until 53
 // bits can be read off it (integer arithmetic only, as in the classic
-// "simple decimal conversion").
+// "simple decimal conversion"). That runs first with few digits, which is
+// fast and almost always decides the rounding, and again with enough digits
+// for any literal when it does not.
 #include "decimal_literal.h"
 
 #include <cfloat>
@@ -16,6 +18,8 @@ namespace {
 
 enum : int {
   MAX_DIGITS = 800,        // kept digits; more than any rounding decision needs
+  QUICK_DIGITS = 40,       // kept digits in the first pass
+  CLOSE_CALL_NINES = 19,   // a first-pass fraction of .4 and this many 9s is too close to call
   MAX_SHIFT = 28,          // largest power of two per step that 32-bit arithmetic allows
   SHIFT_GROWTH = 9,        // digits a multiplication by 2^28 can add
   EXPONENT_LIMIT = 100000, // a larger exponent is beyond the double range anyway
@@ -36,12 +40,13 @@ struct LiteralText {
 };
 
 // 0.d0 d1 ... d(count-1) x 10^point with digits 0..9 and no trailing zeros;
-// `truncated` says non-zero digits beyond the kept ones were dropped, so the
-// value is a little larger than the digits show.
+// `truncated` says non-zero digits beyond the `limit` kept ones were dropped,
+// so the value is a little larger than the digits show.
 struct LongDecimal {
   unsigned char digit[MAX_DIGITS + SHIFT_GROWTH];
   int count;
   int point;
+  int limit;
   bool truncated;
 };
 
@@ -88,7 +93,7 @@ bool scan_literal(const char* text, int length, LiteralText* literal) {
 }
 
 void append_digit(LongDecimal* x, int digit) {
-  if (x->count < MAX_DIGITS) {
+  if (x->count < x->limit) {
     x->digit[x->count++] = static_cast<unsigned char>(digit);
   } else if (digit != 0) {
     x->truncated = true;
@@ -102,8 +107,9 @@ void trim_trailing_zeros(LongDecimal* x) {
 
 // Leading zeros are skipped; integer digits after them move the point right,
 // fraction zeros before the first significant digit move it left.
-void load_decimal(const LiteralText& literal, LongDecimal* x) {
+void load_decimal(const LiteralText& literal, int limit, LongDecimal* x) {
   x->count = 0;
+  x->limit = limit;
   x->truncated = false;
   long long point = 0;
   for (const char* p = literal.integer_begin; p < literal.integer_end; ++p) {
@@ -207,7 +213,7 @@ void divide_by_power_of_two(LongDecimal* x, int shift) {
   }
   while (n > 0) {
     const int digit = static_cast<int>(n >> shift);
-    if (write < MAX_DIGITS) {
+    if (write < x->limit) {
       x->digit[write++] = static_cast<unsigned char>(digit);
     } else if (digit != 0) {
       x->truncated = true;
@@ -234,7 +240,7 @@ void multiply_by_power_of_two(LongDecimal* x, int shift) {
   std::memmove(x->digit, x->digit + write, count);
   x->point += count - x->count;
   x->count = count;
-  for (; x->count > MAX_DIGITS; --x->count) {
+  for (; x->count > x->limit; --x->count) {
     if (x->digit[x->count - 1] != 0) x->truncated = true;
   }
   trim_trailing_zeros(x);
@@ -261,6 +267,19 @@ int shift_for_point(int places) {
   return places < static_cast<int>(sizeof SHIFTS / sizeof SHIFTS[0]) ? SHIFTS[places] : MAX_SHIFT;
 }
 
+// True when dropped digits might lift a fraction that reads just below one
+// half to or above it (dropping only ever lowers the value). They weigh less
+// than 10^-37 of the value (under one unit of the last kept digit in each of
+// some 45 steps) and the integer part is below 2^54, so they cannot lift a
+// fraction below .4 followed by CLOSE_CALL_NINES 9s to one half.
+bool rounding_is_close_call(const LongDecimal& x) {
+  if (!x.truncated || x.point < 0 || x.point >= x.count || x.digit[x.point] != 4) return false;
+  for (int i = 1; i <= CLOSE_CALL_NINES; ++i) {
+    if (x.point + i >= x.count || x.digit[x.point + i] != 9) return false;
+  }
+  return true;
+}
+
 // The integer part of x rounded to nearest, ties to even; the truncated tail
 // breaks a tie upwards.
 std::uint64_t rounded_integer(const LongDecimal& x) {
@@ -276,7 +295,8 @@ std::uint64_t rounded_integer(const LongDecimal& x) {
   return n;
 }
 
-double convert_long_literal(LongDecimal* x) {
+// False when the digits kept do not decide the rounding.
+bool convert_long_literal(LongDecimal* x, double* value) {
   // Scale into [1/2, 1), counting the powers of two.
   int exponent = 0;
   while (x->point > 0) {
@@ -292,21 +312,27 @@ double convert_long_literal(LongDecimal* x) {
   // Now value = x * 2^exponent with x in [1/2, 1): read 53 bits.
   --exponent;
   scale_by_power_of_two(x, MANTISSA_BITS + 1);
+  if (x->limit < MAX_DIGITS && rounding_is_close_call(*x)) return false;
   std::uint64_t mantissa = rounded_integer(*x);
   if (mantissa >> (MANTISSA_BITS + 1)) {
     mantissa >>= 1;
     ++exponent;
   }
-  return make_double(mantissa, exponent);
+  *value = make_double(mantissa, exponent);
+  return true;
 }
 
-double convert(LongDecimal* x) {
-  if (x->count == 0) return 0.0;
-  if (x->point > MAX_POINT) return from_bits(0x7FF0000000000000ull);
-  if (x->point < MIN_POINT) return 0.0;
+double convert(const LiteralText& literal) {
+  LongDecimal x;
+  load_decimal(literal, QUICK_DIGITS, &x);
+  if (x.count == 0) return 0.0;
+  if (x.point > MAX_POINT) return from_bits(0x7FF0000000000000ull);
+  if (x.point < MIN_POINT) return 0.0;
   double value;
-  if (convert_short_literal(*x, &value)) return value;
-  return convert_long_literal(x);
+  if (convert_short_literal(x, &value) || convert_long_literal(&x, &value)) return value;
+  load_decimal(literal, MAX_DIGITS, &x);
+  convert_long_literal(&x, &value);
+  return value;
 }
 
 }  // namespace
@@ -314,9 +340,7 @@ double convert(LongDecimal* x) {
 bool parse_decimal_literal(const char* text, int length, double* value) {
   LiteralText literal;
   if (!scan_literal(text, length, &literal)) return false;
-  LongDecimal decimal;
-  load_decimal(literal, &decimal);
-  *value = convert(&decimal);
+  *value = convert(literal);
   return true;
 }
 
