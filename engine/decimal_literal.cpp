@@ -8,6 +8,8 @@
 // for any literal when it does not.
 #include "decimal_literal.h"
 
+#include "bit_count.h"
+
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
@@ -149,7 +151,7 @@ double make_double(std::uint64_t mantissa, int exponent) {
 // Correctly rounded (ties to even) without floating-point arithmetic.
 double double_from_integer(std::uint64_t n) {
   if (n == 0) return 0.0;
-  const int bits = 64 - __builtin_clzll(n);
+  const int bits = bit_length(n);
   if (bits <= MANTISSA_BITS + 1) return make_double(n << (MANTISSA_BITS + 1 - bits), bits - 1);
   const int dropped = bits - (MANTISSA_BITS + 1);
   std::uint64_t mantissa = n >> dropped;

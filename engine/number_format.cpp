@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bit_count.h"
+
 namespace calc {
 
 namespace {
@@ -75,8 +77,6 @@ void round_to_precision(double magnitude, int precision, int wanted, DecimalDigi
   result->exponent = (negative_exponent ? -exponent : exponent) + 1;
 }
 
-int bit_length(std::uint64_t x) { return 64 - __builtin_clzll(x); }
-
 // True when the exact decimal expansion has at most PROBE_DIGITS significant
 // digits, so the rounded probe is the expansion itself.
 bool has_short_expansion(std::uint64_t bits) {
@@ -87,7 +87,7 @@ bool has_short_expansion(std::uint64_t bits) {
     mantissa |= FRACTION_MASK + 1;
     exponent = biased_exponent - 1075;
   }
-  const int zeros = __builtin_ctzll(mantissa);
+  const int zeros = trailing_zero_bits(mantissa);
   mantissa >>= zeros;
   exponent += zeros;
   // An integer below 2^83 < 10^25; otherwise m * 2^-k = m * 5^k / 10^k has as
