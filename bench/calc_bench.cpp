@@ -63,6 +63,17 @@ void register_scaling(const std::vector<int>& terms) {
   peer->Complexity(benchmark::oN);
 }
 
+bool rows_are_valid(const std::vector<BenchRow>& rows) {
+  bool valid = true;
+  for (const BenchRow& row : rows) {
+    std::string problem = check_row(row);
+    if (problem.empty()) continue;
+    std::cerr << "row " << row.name << ": " << problem << "\n";
+    valid = false;
+  }
+  return valid;
+}
+
 std::string cpu_model() {
   std::ifstream cpuinfo("/proc/cpuinfo");
   std::string line;
@@ -82,19 +93,11 @@ int main(int argc, char** argv) {
   int longest = largest_admitted_sum();
   std::vector<BenchRow> rows = bench_rows(longest);
   std::vector<int> terms = scaling_terms(longest);
-  for (int n : terms) rows.push_back(sum_row(n));
+  std::vector<BenchRow> sums;
+  for (int n : terms) sums.push_back(sum_row(n));
+  if (!rows_are_valid(rows) || !rows_are_valid(sums)) return 1;
 
-  bool all_good = true;
-  for (const BenchRow& row : rows) {
-    std::string problem = check_row(row);
-    if (!problem.empty()) {
-      std::cerr << "row " << row.name << ": " << problem << "\n";
-      all_good = false;
-    }
-  }
-  if (!all_good) return 1;
-
-  for (std::size_t i = 0; i + terms.size() < rows.size(); ++i) register_row(rows[i]);
+  for (const BenchRow& row : rows) register_row(row);
   register_scaling(terms);
 
   RatioReporter reporter;
@@ -103,6 +106,7 @@ int main(int argc, char** argv) {
 
   std::vector<TableRow> table;
   for (const BenchRow& row : rows) table.push_back(TableRow{row.name, row.ours.size()});
+  for (const BenchRow& row : sums) table.push_back(TableRow{row.name, row.ours.size()});
   std::cout << "\nMeasured on " << cpu_model() << "; CPU time per calculation; "
             << "the longest sum the arena admits has " << longest << " terms.\n";
   reporter.print_table(std::cout, table);
