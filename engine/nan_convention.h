@@ -3,17 +3,11 @@
 // math library's own NaNs differ by platform, so they are replaced here.
 #pragma once
 
-#include <cstdint>
-#include <cstring>
+#include "math/float_bits.h"
 
 namespace calc {
 
-inline double created_nan() {
-  const std::uint64_t bits = 0xFFF8000000000000ull;
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
+inline double created_nan() { return math::detail::from_bits(0xFFF8000000000000ull); }
 
 inline bool is_nan(double x) { return x != x; }
 

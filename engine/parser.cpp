@@ -14,7 +14,6 @@ namespace {
 [[noreturn]] void raise_invalid_expression() { raise_error(StringPtr::from_text("Invalid expression")); }
 
 bool is_sum_operator(TokenKind kind) { return kind >= PLUS && kind <= MINUS; }
-bool is_product_operator(TokenKind kind) { return kind >= MULT && kind <= DIV; }
 
 }  // namespace
 
@@ -54,24 +53,20 @@ Node* Parser::parse_top() {
   return tree;
 }
 
-Node* Parser::parse_sum() {
-  Node* left = parse_product();
-  if (!left) return nullptr;
-  while (is_sum_operator(peek_token(1)->kind)) {
-    const TokenKind op = advance_token()->kind;
-    Node* right = parse_product();
-    if (!right) break;
-    left = new Node(op, left, right);
-  }
-  return left;
-}
+Node* Parser::parse_sum() { return parse_left_associative(&Parser::parse_product, PLUS, MINUS); }
 
-Node* Parser::parse_product() {
-  Node* left = parse_unary();
+Node* Parser::parse_product() { return parse_left_associative(&Parser::parse_unary, MULT, DIV); }
+
+// operand, then any number of (operator, operand); an operator without a
+// right operand stays consumed and is dropped.
+Node* Parser::parse_left_associative(Node* (Parser::*operand)(), TokenKind first_operator, TokenKind last_operator) {
+  Node* left = (this->*operand)();
   if (!left) return nullptr;
-  while (is_product_operator(peek_token(1)->kind)) {
-    const TokenKind op = advance_token()->kind;
-    Node* right = parse_unary();
+  for (;;) {
+    const TokenKind op = peek_token(1)->kind;
+    if (op < first_operator || op > last_operator) break;
+    advance_token();
+    Node* right = (this->*operand)();
     if (!right) break;
     left = new Node(op, left, right);
   }

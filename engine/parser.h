@@ -58,6 +58,7 @@ class Parser {
   Node* parse_top();
   Node* parse_sum();
   Node* parse_product();
+  Node* parse_left_associative(Node* (Parser::*operand)(), TokenKind first_operator, TokenKind last_operator);
   Node* parse_unary();
   Node* parse_primary();
   ObjectList* parse_call_arguments();

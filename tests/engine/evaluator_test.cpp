@@ -6,14 +6,14 @@
 
 #include "builtin_functions.h"
 #include "calc_error.h"
-#include "engine_test_support.h"
+#include "math/float_bits.h"
 #include "parser.h"
 #include "scratch_arena.h"
 
 namespace calc {
 namespace {
 
-using calc_test::bits_of;
+using math::detail::as_bits;
 
 const double INF = std::numeric_limits<double>::infinity();
 const std::uint64_t CREATED_NAN = 0xFFF8000000000000ull;
@@ -56,7 +56,7 @@ class ExactValues : public ::testing::TestWithParam<ExactCase> {};
 
 TEST_P(ExactValues, AreBitForBit) {
   const ExactCase& c = GetParam();
-  EXPECT_EQ(bits_of(value_of(c.input, c.degrees)), bits_of(c.expected))
+  EXPECT_EQ(as_bits(value_of(c.input, c.degrees)), as_bits(c.expected))
       << c.input << (c.degrees ? " (degrees)" : " (radians)") << " gave " << value_of(c.input, c.degrees);
 }
 
@@ -102,7 +102,7 @@ TEST(Evaluator, NanConvention) {
       {"power(abs(0/0),2)", POSITIVE_NAN}, {"atan(abs(0/0))", POSITIVE_NAN}, {"-abs(0/0)", POSITIVE_NAN},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(bits_of(value_of(c.input)), c.bits) << c.input;
+    EXPECT_EQ(as_bits(value_of(c.input)), c.bits) << c.input;
   }
 }
 
@@ -115,7 +115,7 @@ TEST(Evaluator, AngleUnitsAndSnapping) {
   EXPECT_NEAR(value_of("sin(540)"), 3.67e-16, 1e-18);
   EXPECT_NEAR(value_of("tan(90)"), 1.633123935319537e16, 1e3);
   EXPECT_EQ(snap_to_zero(-1.4e-16), 0.0);
-  EXPECT_EQ(bits_of(snap_to_zero(-1.4e-16)), bits_of(0.0));
+  EXPECT_EQ(as_bits(snap_to_zero(-1.4e-16)), as_bits(0.0));
   EXPECT_EQ(snap_to_zero(1.5e-16), 1.5e-16);
 }
 
