@@ -1,0 +1,123 @@
+// The link controls, clicked where they are painted, and the About box
+// that the ":About" link opens. Opened web pages are seen through the
+// stand-in browser that the harness registers, which logs each address.
+#include <cstdio>
+#include <string>
+
+#include "calc_process.h"
+#include "calculator_steps.h"
+#include "screenshot.h"
+#include "settings.h"
+#include "suite.h"
+#include "user_input.h"
+#include "wait_until.h"
+#include "window_query.h"
+
+namespace e2e {
+
+namespace {
+
+const char ABOUT_CAPTION[] = "About";
+// A browser start goes through the shell and a new process: seconds.
+const DWORD BROWSER_TIMEOUT_MS = 15000;
+const DWORD BROWSER_QUIET_MS = 2500;
+
+std::string read_url_log(const std::string& path) {
+  std::string text;
+  if (FILE* in = std::fopen(path.c_str(), "rb")) {
+    char chunk[512];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, got);
+    std::fclose(in);
+  }
+  return text;
+}
+
+// The label is drawn from the control's left edge, the link after it, and
+// the control is as wide as its text plus a 5-pixel margin: a few pixels in
+// from the left is label, a few pixels left of the margin is link text.
+POINT label_point(HWND link) {
+  const RECT rect = screen_rect(link);
+  return POINT{rect.left + 3, (rect.top + rect.bottom) / 2};
+}
+
+POINT link_text_point(HWND link) {
+  const RECT rect = screen_rect(link);
+  return POINT{rect.right - 8, (rect.top + rect.bottom) / 2};
+}
+
+HWND open_about(CheckLog& log, const CalcProcess& calc, const std::string& why) {
+  click_at(center_of(screen_rect(calc.control(ids::ABOUT_LINK))));
+  HWND about = calc.wait_for_window(ABOUT_CAPTION);
+  log.require("a click on \":About\" opens the About box (" + why + ")", about != nullptr, "no About box");
+  return about;
+}
+
+void check_closed(CheckLog& log, const CalcProcess& calc, const std::string& how) {
+  log.expect_true(how + " closes the About box", calc.wait_until_closed(ABOUT_CAPTION), "it is still open");
+  log.expect_true(how + ": the calculator window is enabled again",
+                  wait_until([&] { return IsWindowEnabled(calc.window()) != FALSE; }), "it is disabled");
+  log.expect_true(how + ": the program runs on", calc.running(), "it ended");
+}
+
+// A click on a label opens nothing; a click on the link text beside it
+// opens exactly its address. The label click comes first, so a page that
+// it wrongly opened would show up in the log before the link's.
+void check_link(Suite& suite, HWND link, const std::string& name, const std::string& address) {
+  CheckLog& log = suite.log;
+  const std::string before = read_url_log(suite.config.url_log);
+  click_at(label_point(link));
+  Sleep(BROWSER_QUIET_MS);
+  log.expect_text("a click on the label of " + name + " opens no web page", "",
+                  read_url_log(suite.config.url_log).substr(before.size()));
+  click_at(link_text_point(link));
+  const std::string expected = address + "\n";
+  wait_until([&] { return read_url_log(suite.config.url_log).size() >= before.size() + expected.size(); },
+             BROWSER_TIMEOUT_MS);
+  Sleep(BROWSER_QUIET_MS);
+  log.expect_text("a click on the link text of " + name + " opens its web page", expected,
+                  read_url_log(suite.config.url_log).substr(before.size()));
+}
+
+void check_about_box(Suite& suite, const CalcProcess& calc) {
+  CheckLog& log = suite.log;
+  HWND about = open_about(log, calc, "to be closed by Enter");
+  log.expect_text("\"ok\" has the focus in the About box", describe(GetDlgItem(about, ids::OK)),
+                  describe(calc.focus()));
+  log.expect_text("the About box shows the product name", "Sorvane/calc version 1.1",
+                  window_text(FindWindowExA(about, nullptr, "Static", "Sorvane/calc version 1.1")));
+  log.expect_true("the calculator window is disabled while the About box is open", !IsWindowEnabled(calc.window()),
+                  "it is enabled");
+  log.expect_true("screenshot of the About box", save_screenshot(about, suite.config.screenshot_dir + "\\about.bmp"),
+                  "could not be saved in " + suite.config.screenshot_dir);
+  press_key(VK_RETURN);
+  check_closed(log, calc, "Enter");
+
+  about = open_about(log, calc, "to be closed by \"ok\"");
+  click_at(center_of(screen_rect(GetDlgItem(about, ids::OK))));
+  check_closed(log, calc, "a click on \"ok\"");
+
+  about = open_about(log, calc, "to be closed by Escape");
+  press_key(VK_ESCAPE);
+  check_closed(log, calc, "Escape");
+}
+
+void check_about_links(Suite& suite, const CalcProcess& calc) {
+  HWND about = open_about(suite.log, calc, "for its links");
+  check_link(suite, GetDlgItem(about, ids::AUTHOR_LINK), quoted(CALC_AUTHOR_LINK_TEXT), CALC_AUTHOR_ADDRESS);
+  check_link(suite, GetDlgItem(about, ids::STORE_LINK), quoted(CALC_BUILD_LINK_TEXT), CALC_STORE_ADDRESS);
+  suite.log.expect_true("the About box stays open while web pages open",
+                        find_thread_window(calc.thread_id(), ABOUT_CAPTION) != nullptr, "it closed");
+  press_key(VK_ESCAPE);
+  check_closed(suite.log, calc, "Escape after the links");
+}
+
+}  // namespace
+
+void run_about_and_links_suite(Suite& suite, CalcProcess& calc) {
+  check_about_box(suite, calc);
+  check_about_links(suite, calc);
+  check_link(suite, calc.control(ids::SITE_LINK), quoted(CALC_SITE_LINK_TEXT), CALC_SITE_ADDRESS);
+}
+
+}  // namespace e2e

@@ -1,0 +1,166 @@
+// The function picker: its list, and how a chosen entry lands in the input
+// box (Enter, double-click, "Select" over a selection, "Close", Escape).
+#include <string>
+#include <vector>
+
+#include "calc_process.h"
+#include "calculator_steps.h"
+#include "engine_oracle.h"
+#include "screenshot.h"
+#include "suite.h"
+#include "user_input.h"
+#include "wait_until.h"
+#include "window_query.h"
+
+namespace e2e {
+
+namespace {
+
+const char PICKER_CAPTION[] = "Available functions";
+
+const std::vector<std::string> ENTRIES = {
+    "abs(x)", "acos(x)",     "asin(x)",        "atan(x)", "atan2(x,y)", "cos(x)",  "e",      "exp(x)",  "ln(x)",
+    "log(x,base)", "log10(x)", "pi", "power(x,power)", "sign(x)", "sin(x)", "sqrt(x)", "tan(x)", "tanh(x)"};
+
+long index_of_entry(const std::string& entry) {
+  for (std::size_t i = 0; i < ENTRIES.size(); ++i)
+    if (ENTRIES[i] == entry) return static_cast<long>(i);
+  return -1;
+}
+
+std::string joined(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
+  return text;
+}
+
+HWND open_picker(CheckLog& log, const CalcProcess& calc, const std::string& why) {
+  click_control(calc, ids::FUNCTIONS);
+  HWND picker = calc.wait_for_window(PICKER_CAPTION);
+  log.require("\"Available Functions\" opens the picker (" + why + ")", picker != nullptr, "no picker window");
+  return picker;
+}
+
+void wait_closed(CheckLog& log, const CalcProcess& calc, const std::string& how) {
+  log.require(how + " closes the picker", calc.wait_until_closed(PICKER_CAPTION), "the picker is still open");
+}
+
+// Scrolls the list with the mouse wheel until the entry is in view.
+bool entry_point(HWND list, const std::string& entry, POINT& point) {
+  const long index = index_of_entry(entry);
+  const RECT visible = screen_rect(list);
+  RECT item;
+  for (int turn = 0; turn < 10; ++turn) {
+    if (!list_item_screen_rect(list, index, item)) return false;
+    if (item.top >= visible.top && item.bottom <= visible.bottom) {
+      point = center_of(item);
+      return true;
+    }
+    move_pointer(center_of(visible));
+    wheel(item.top < visible.top ? 1 : -1);
+    Sleep(50);
+  }
+  return false;
+}
+
+void check_opening(Suite& suite, const CalcProcess& calc, HWND picker) {
+  CheckLog& log = suite.log;
+  HWND list = GetDlgItem(picker, ids::FUNCTION_LIST);
+  log.expect_text("the picker lists the 18 entries in order", joined(ENTRIES), joined(list_items(list)));
+  log.expect_number("\"abs(x)\" is selected at opening", 0, list_selection(list));
+  log.expect_text("\"Select\" has the focus at opening", describe(GetDlgItem(picker, ids::OK)), describe(calc.focus()));
+  log.expect_true("the calculator window is disabled while the picker is open", !IsWindowEnabled(calc.window()),
+                  "it is enabled");
+  log.expect_true("screenshot of the picker",
+                  save_screenshot(picker, suite.config.screenshot_dir + "\\picker.bmp"),
+                  "could not be saved in " + suite.config.screenshot_dir);
+}
+
+void check_insertion(CheckLog& log, const CalcProcess& calc, const std::string& how, const std::string& input,
+                     Selection selected) {
+  log.expect_text(how + ": input box", input, input_of(calc));
+  log.expect_text(how + ": selection", describe(selected), describe(edit_selection(calc.control(ids::INPUT))));
+  log.expect_text(how + ": the focus is in the input box", describe(calc.control(ids::INPUT)), describe(calc.focus()));
+  log.expect_text(how + ": the result box is recalculated", engine_result(input, degrees_checked(calc)),
+                  result_of(calc));
+}
+
+// Enter at once chooses "abs(x)"; typing then replaces the placeholder.
+void check_enter_chooses(Suite& suite, const CalcProcess& calc) {
+  focus_input_at_end(calc);
+  clear_input(calc);
+  HWND picker = open_picker(suite.log, calc, "first time");
+  check_opening(suite, calc, picker);
+  press_key(VK_RETURN);
+  wait_closed(suite.log, calc, "Enter");
+  check_insertion(suite.log, calc, "Enter in the picker", "abs(0)", Selection{4, 5});
+  type_checked(suite.log, calc, "-3", "abs(", ")");
+}
+
+void check_double_click(Suite& suite, const CalcProcess& calc) {
+  CheckLog& log = suite.log;
+  press_key(VK_END);
+  type_checked(log, calc, "+", input_of(calc));
+  HWND picker = open_picker(log, calc, "for a double-click");
+  POINT point;
+  log.require("\"power(x,power)\" can be scrolled into view",
+              entry_point(GetDlgItem(picker, ids::FUNCTION_LIST), "power(x,power)", point), "no item rectangle");
+  double_click_at(point);
+  wait_closed(log, calc, "a double-click on \"power(x,power)\"");
+  check_insertion(log, calc, "double-click on \"power(x,power)\"", "abs(-3)+power(0,0)", Selection{14, 17});
+  type_checked(log, calc, "2,10", "abs(-3)+power(", ")");
+}
+
+// A chosen entry replaces whatever is selected in the input box.
+void check_select_over_selection(Suite& suite, const CalcProcess& calc) {
+  CheckLog& log = suite.log;
+  press_key(VK_HOME);
+  for (int i = 0; i < 7; ++i) press_key_with(VK_SHIFT, VK_RIGHT);
+  log.expect_text("Shift+Right selects \"abs(-3)\"", "0..7", describe(edit_selection(calc.control(ids::INPUT))));
+  HWND picker = open_picker(log, calc, "over a selection");
+  POINT point;
+  log.require("\"sqrt(x)\" can be scrolled into view",
+              entry_point(GetDlgItem(picker, ids::FUNCTION_LIST), "sqrt(x)", point), "no item rectangle");
+  click_at(point);
+  HWND list = GetDlgItem(picker, ids::FUNCTION_LIST);
+  const long sqrt_index = index_of_entry("sqrt(x)");
+  wait_until([&] { return list_selection(list) == sqrt_index; });
+  log.expect_number("a click selects \"sqrt(x)\"", sqrt_index, list_selection(list));
+  click_at(center_of(screen_rect(GetDlgItem(picker, ids::OK))));
+  wait_closed(log, calc, "\"Select\"");
+  check_insertion(log, calc, "\"Select\" over the selection \"abs(-3)\"", "sqrt(0)+power(2,10)", Selection{5, 6});
+}
+
+// Leaving the picker without a choice changes nothing, not even the result
+// box, and leaves the caret at the end of the input.
+void check_leaving_without_choice(Suite& suite, const CalcProcess& calc, const std::string& how, WORD key) {
+  CheckLog& log = suite.log;
+  const std::string input = input_of(calc);
+  set_window_text(calc.control(ids::RESULT), STALE_RESULT);
+  HWND picker = open_picker(log, calc, how);
+  if (key) {
+    press_key(key);
+  } else {
+    click_at(center_of(screen_rect(GetDlgItem(picker, ids::CANCEL))));
+  }
+  wait_closed(log, calc, how);
+  log.expect_text(how + " inserts nothing", input, input_of(calc));
+  log.expect_text(how + " does not recalculate", STALE_RESULT, result_of(calc));
+  log.expect_text(how + " gives the focus to the input box", describe(calc.control(ids::INPUT)),
+                  describe(calc.focus()));
+  const long end = static_cast<long>(input.size());
+  log.expect_text(how + " leaves the caret at the end, nothing selected", describe(Selection{end, end}),
+                  describe(edit_selection(calc.control(ids::INPUT))));
+}
+
+}  // namespace
+
+void run_function_picker_suite(Suite& suite, CalcProcess& calc) {
+  check_enter_chooses(suite, calc);
+  check_double_click(suite, calc);
+  check_select_over_selection(suite, calc);
+  check_leaving_without_choice(suite, calc, "\"Close\"", 0);
+  check_leaving_without_choice(suite, calc, "Escape in the picker", VK_ESCAPE);
+}
+
+}  // namespace e2e

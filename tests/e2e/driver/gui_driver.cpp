@@ -1,0 +1,79 @@
+// e2e-gui-driver: starts the real sorvane-calc.exe and uses it as a person
+// would, with key presses and mouse clicks, checking what its windows show.
+// Prints one PASS or FAIL line per check and ends with "N passed, N failed".
+//
+// Usage: e2e-gui-driver --calc EXE --screenshots DIR --url-log FILE
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "calc_process.h"
+#include "check_log.h"
+#include "suite.h"
+
+namespace {
+
+using e2e::CalcProcess;
+using e2e::Suite;
+
+bool parse_arguments(int argc, char** argv, e2e::DriverConfig& config) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--calc") == 0) {
+      config.calc_exe = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--screenshots") == 0) {
+      config.screenshot_dir = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--url-log") == 0) {
+      config.url_log = argv[i + 1];
+    } else {
+      return false;
+    }
+  }
+  return argc % 2 == 1 && !config.calc_exe.empty() && !config.screenshot_dir.empty() && !config.url_log.empty();
+}
+
+using SuiteFunction = void (*)(Suite&, CalcProcess&);
+
+// A suite that cannot go on ends its own part of the run only; the program
+// it drove is terminated when its CalcProcess goes out of scope.
+void run_guarded(Suite& suite, const char* name, SuiteFunction run, CalcProcess& calc) {
+  std::printf("-- %s\n", name);
+  try {
+    run(suite, calc);
+  } catch (const e2e::Abort& abort) {
+    std::printf("     (%s stopped: %s)\n", name, abort.what());
+  }
+}
+
+// One program start for the suites that keep it running, ended by Escape,
+// and one more that is ended by the close box.
+void run_all(Suite& suite) {
+  try {
+    CalcProcess calc(suite.config.calc_exe);
+    run_guarded(suite, "calculator window", e2e::run_calculator_window_suite, calc);
+    run_guarded(suite, "function picker", e2e::run_function_picker_suite, calc);
+    run_guarded(suite, "About box and links", e2e::run_about_and_links_suite, calc);
+    run_guarded(suite, "Escape", e2e::run_escape_exit_suite, calc);
+  } catch (const e2e::Abort& abort) {
+    suite.log.fail("starting the calculator", abort.what());
+  }
+  try {
+    CalcProcess calc(suite.config.calc_exe);
+    run_guarded(suite, "close box", e2e::run_close_box_exit_suite, calc);
+  } catch (const e2e::Abort& abort) {
+    suite.log.fail("starting the calculator again", abort.what());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  e2e::DriverConfig config;
+  if (!parse_arguments(argc, argv, config)) {
+    std::fprintf(stderr, "usage: e2e-gui-driver --calc EXE --screenshots DIR --url-log FILE\n");
+    return 2;
+  }
+  e2e::CheckLog log;
+  Suite suite{log, config};
+  run_all(suite);
+  return log.finish();
+}

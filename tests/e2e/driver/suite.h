@@ -1,0 +1,50 @@
+// What every test suite of the driver gets: where things are and where the
+// checks go. Control ids are the calculator's published ones, written out
+// here on purpose: a program that used other ids would fail these tests.
+#pragma once
+
+#include <string>
+
+#include "check_log.h"
+
+namespace e2e {
+
+struct DriverConfig {
+  std::string calc_exe;        // Windows path of sorvane-calc.exe
+  std::string screenshot_dir;  // where calculator.bmp, picker.bmp, about.bmp go
+  std::string url_log;         // file that the stand-in browser appends each opened address to
+};
+
+struct Suite {
+  CheckLog& log;
+  const DriverConfig& config;
+};
+
+namespace ids {
+const int OK = 1;
+const int CANCEL = 2;
+const int INPUT = 1000;
+const int RESULT = 1001;
+const int FUNCTIONS = 1002;
+const int RADIANS = 1003;
+const int DEGREES = 1004;
+const int FUNCTION_LIST = 1007;
+const int SITE_LINK = 1008;
+const int ABOUT_LINK = 1009;
+// The About box reuses the link ids for its own two links.
+const int STORE_LINK = 1008;
+const int AUTHOR_LINK = 1009;
+}  // namespace ids
+
+class CalcProcess;
+
+// Each suite drives one running calculator and leaves it with the
+// calculator window on top and nothing else open.
+void run_calculator_window_suite(Suite& suite, CalcProcess& calc);
+void run_function_picker_suite(Suite& suite, CalcProcess& calc);
+void run_about_and_links_suite(Suite& suite, CalcProcess& calc);
+// These end the program themselves.
+void run_escape_exit_suite(Suite& suite, CalcProcess& calc);
+void run_close_box_exit_suite(Suite& suite, CalcProcess& calc);
+
+}  // namespace e2e
