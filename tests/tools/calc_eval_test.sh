@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# calc-eval's command line: arguments, LF and NUL records, options, errors.
+# Usage: calc_eval_test.sh PATH-TO-calc-eval
+set -u
+eval_bin=$1
+failures=0
+passes=0
+
+expect() {  # name, expected output (as printf %q would show it), actual
+  if [[ "$2" == "$3" ]]; then
+    echo "PASS $1"
+    passes=$((passes + 1))
+  else
+    echo "FAIL $1"
+    echo "  expected: $(printf '%q' "$2")"
+    echo "  got:      $(printf '%q' "$3")"
+    failures=$((failures + 1))
+  fi
+}
+
+expect "one result per argument" $'7.\n0.5\nvariable "x" unknown' "$("$eval_bin" '1+2*3' 'sin(30)' 'x+1')"
+expect "expressions may start with a minus" $'-5.\n-3.14159265359' "$("$eval_bin" -5 -pi)"
+expect "-- ends the options" $'2.' "$("$eval_bin" -- --2)"
+expect "radians" $'-0.9880316240929' "$("$eval_bin" --radians 'sin(30)')"
+expect "stdin: one record per line, last LF optional" $'3.\n0\n6.' "$(printf '1+2\n\n2*3' | "$eval_bin")"
+expect "stdin: CR stays part of the record" $'Unsupported char :"\r"' "$(printf '1\r\n' | "$eval_bin")"
+expect "stdin: NUL-separated records" "$(printf '3.\0000.5\000' | od -c)" "$(printf '1+2\000sin(30)\000' | "$eval_bin" --null | od -c)"
+blanks=$(printf '%9999s' '')
+expect "records and arguments are cut to 9999 characters like the window's input" $'0\n0\n5.' \
+  "$(printf '%s5\n' "$blanks" | "$eval_bin"; "$eval_bin" "${blanks}5"; "$eval_bin" "${blanks:1}5")"
+expect "no records, no output" "" "$("$eval_bin" </dev/null)"
+
+help_text=$("$eval_bin" --help); help_status=$?
+expect "--help succeeds and explains" "0 yes" "$help_status $([[ "$help_text" == *"--radians"* ]] && echo yes)"
+error_text=$("$eval_bin" --frobnicate 2>&1 >/dev/null); error_status=$?
+expect "bad option: status 2 and a message" "2 yes" "$error_status $([[ "$error_text" == *"unknown option"* ]] && echo yes)"
+
+echo "$passes passed, $failures failed"
+[[ $failures -eq 0 ]]
