@@ -41,8 +41,10 @@ for program in "$native_bin/calc-eval" "$win32_bin/calc-eval.exe" "$win32_bin/so
 done
 
 xvfb_pid=""
+child=""
 cleanup() {
   local status=$?
+  if [ -n "$child" ]; then kill "$child" 2>/dev/null || true; fi
   if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -52,6 +54,17 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
+
+# Runs a command in the background and waits for it: bash handles a signal
+# only between commands, and `wait` is where it can step in at once.
+run() {
+  "$@" &
+  child=$!
+  local status=0
+  wait "$child" || status=$?
+  child=""
+  return "$status"
+}
 
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"  # Wine wants an absolute prefix path
@@ -81,8 +94,8 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export HOME="${HOME:-$out}"
 
 echo "e2e: new Wine prefix in $WINEPREFIX (display $DISPLAY)"
-wineboot -i </dev/null >"$out/wineboot.log" 2>&1 || die "wineboot failed (see $out/wineboot.log)"
-wineserver -w
+run wineboot -i </dev/null >"$out/wineboot.log" 2>&1 || die "wineboot failed (see $out/wineboot.log)"
+run wineserver -w
 # Wine draws the caption buttons with Marlett and looks for it among the
 # prefix's fonts.
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -106,32 +119,55 @@ REGEDIT4
 [HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]
 "Browsers"="$browser"
 REG
-wine regedit /S "$(winepath -w "$out/settings.reg")" </dev/null >/dev/null 2>&1 || die "the Wine settings could not be imported"
-wineserver -w
+run wine regedit /S "$(winepath -w "$out/settings.reg")" </dev/null >/dev/null 2>&1 ||
+  die "the Wine settings could not be imported"
+run wineserver -w
 
 status=0
+passed=0
+failed=0
+# Adds a part's closing "N passed, N failed" line to the totals; a part that
+# ended without one has failed.
+add_summary() {
+  local line
+  line="$(tail -n 1 "$2" 2>/dev/null || true)"
+  if [[ "$line" =~ ([0-9]+)\ passed,\ ([0-9]+)\ failed ]]; then
+    passed=$((passed + BASH_REMATCH[1]))
+    failed=$((failed + BASH_REMATCH[2]))
+  else
+    echo "FAIL $1 ended without its summary line (see $2)"
+    failed=$((failed + 1))
+  fi
+}
+
 echo "e2e: GUI driver"
-timeout 300 wine "$win32_bin/e2e-gui-driver.exe" \
-  --calc "$(winepath -w "$win32_bin/sorvane-calc.exe")" \
-  --screenshots "$(winepath -w "$out/screenshots")" \
-  --url-log "$(winepath -w "$url_log")" </dev/null 2>"$out/driver.stderr" | tee "$out/gui.log" || status=1
-gui_summary="$(tail -n 1 "$out/gui.log")"
+gui_driver() {
+  timeout 300 wine "$win32_bin/e2e-gui-driver.exe" \
+    --calc "$(winepath -w "$win32_bin/sorvane-calc.exe")" \
+    --screenshots "$(winepath -w "$out/screenshots")" \
+    --url-log "$(winepath -w "$url_log")" </dev/null 2>"$out/driver.stderr" | tee "$out/gui.log"
+}
+run gui_driver || status=1
+add_summary "the GUI driver" "$out/gui.log"
 
 for bmp in "$out"/screenshots/*.bmp; do
   [ -f "$bmp" ] || continue
-  "$convert" "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
+  if "$convert" "$bmp" "${bmp%.bmp}.png"; then
+    rm -f "$bmp"
+  else
+    echo "FAIL converting $bmp to PNG"
+    failed=$((failed + 1))
+  fi
 done
 
 echo "e2e: calc-eval under Wine against the native calc-eval"
-python3 "$here/compare_eval.py" --corpus "$here/corpus.txt" --native "$native_bin/calc-eval" \
-  --windows "$win32_bin/calc-eval.exe" --work "$out/eval" | tee "$out/eval.log" || status=1
-eval_summary="$(tail -n 1 "$out/eval.log")"
+compare_eval() {
+  timeout 300 python3 "$here/compare_eval.py" --corpus "$here/corpus.txt" --native "$native_bin/calc-eval" \
+    --windows "$win32_bin/calc-eval.exe" --work "$out/eval" </dev/null | tee "$out/eval.log"
+}
+run compare_eval || status=1
+add_summary "the calc-eval comparison" "$out/eval.log"
 
-count() { sed -n "s/^\(.*: \)\{0,1\}\([0-9][0-9]*\) passed, \([0-9][0-9]*\) failed.*/\\$1/p" <<<"$2"; }
-passed=$(( $(count 2 "$gui_summary" || echo 0) + $(count 2 "$eval_summary" || echo 0) ))
-failed=$(( $(count 3 "$gui_summary" || echo 0) + $(count 3 "$eval_summary" || echo 0) ))
-[ -n "$(count 2 "$gui_summary")" ] || { echo "e2e: the GUI driver ended without its summary"; failed=$((failed + 1)); status=1; }
-[ -n "$(count 2 "$eval_summary")" ] || { echo "e2e: the calc-eval comparison ended without its summary"; failed=$((failed + 1)); status=1; }
 [ "$failed" -eq 0 ] || status=1
 echo "e2e: screenshots in $out/screenshots"
 echo "e2e: $passed passed, $failed failed"

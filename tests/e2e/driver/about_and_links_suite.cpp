@@ -82,8 +82,7 @@ void check_link(Suite& suite, HWND link, const std::string& name, const std::str
 void check_about_box(Suite& suite, const CalcProcess& calc) {
   CheckLog& log = suite.log;
   HWND about = open_about(log, calc, "to be closed by Enter");
-  log.expect_text("\"ok\" has the focus in the About box", describe(GetDlgItem(about, ids::OK)),
-                  describe(calc.focus()));
+  expect_focus(log, "\"ok\" has the focus in the About box", GetDlgItem(about, ids::OK), calc);
   log.expect_text("the About box shows the product name", "Sorvane/calc version 1.1",
                   window_text(FindWindowExA(about, nullptr, "Static", "Sorvane/calc version 1.1")));
   log.expect_true("the calculator window is disabled while the About box is open", !IsWindowEnabled(calc.window()),

@@ -36,6 +36,14 @@ bool type_checked(CheckLog& log, const CalcProcess& calc, const std::string& typ
   return true;
 }
 
+bool expect_focus(CheckLog& log, const std::string& what, HWND expected, const CalcProcess& calc) {
+  if (!expected) {
+    log.fail(what, "the control that should have the focus does not exist");
+    return false;
+  }
+  return log.expect_text(what, describe(expected), describe(calc.focus()));
+}
+
 bool click_control(const CalcProcess& calc, int id) {
   return click_at(center_of(screen_rect(GetDlgItem(calc.window(), id))));
 }

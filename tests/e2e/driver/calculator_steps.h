@@ -22,6 +22,9 @@ bool degrees_checked(const CalcProcess& calc);
 bool type_checked(CheckLog& log, const CalcProcess& calc, const std::string& typed, const std::string& head = "",
                   const std::string& tail = "", const char* const* known = nullptr);
 
+// Passes only when the expected control exists and has the focus.
+bool expect_focus(CheckLog& log, const std::string& what, HWND expected, const CalcProcess& calc);
+
 bool click_control(const CalcProcess& calc, int id);
 // Gives the input box the focus with a click and puts the caret at its end.
 void focus_input_at_end(const CalcProcess& calc);

@@ -19,7 +19,7 @@ namespace {
 void check_start_state(CheckLog& log, const CalcProcess& calc) {
   log.expect_true("at start Degrees is checked", degrees_checked(calc), "Degrees unchecked");
   log.expect_true("at start Radians is unchecked", !is_checked(calc.window(), ids::RADIANS), "Radians checked");
-  log.expect_text("at start the input box has the focus", describe(calc.control(ids::INPUT)), describe(calc.focus()));
+  expect_focus(log, "at start the input box has the focus", calc.control(ids::INPUT), calc);
   log.expect_text("at start the result box is empty", "", result_of(calc));
 }
 
@@ -78,12 +78,12 @@ void check_enter(CheckLog& log, const CalcProcess& calc) {
   set_window_text(calc.control(ids::RESULT), STALE_RESULT);
   press_key(VK_RETURN);
   Sleep(QUIET_MS);
-  log.expect_true("Enter in the input box leaves the program running", calc.running(), "the program ended");
-  log.expect_true("Enter leaves the calculator window open", IsWindowVisible(calc.window()) != FALSE,
-                  "the window is gone");
+  log.require("Enter in the input box leaves the program running", calc.running(), "the program ended");
+  log.require("Enter leaves the calculator window open", IsWindowVisible(calc.window()) != FALSE,
+              "the window is gone");
   log.expect_text("Enter leaves the input unchanged", input, input_of(calc));
   log.expect_text("Enter does not recalculate", STALE_RESULT, result_of(calc));
-  log.expect_text("Enter leaves the focus in the input box", describe(calc.control(ids::INPUT)), describe(calc.focus()));
+  expect_focus(log, "Enter leaves the focus in the input box", calc.control(ids::INPUT), calc);
 }
 
 void check_clearing(CheckLog& log, const CalcProcess& calc) {

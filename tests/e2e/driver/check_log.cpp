@@ -58,7 +58,7 @@ bool CheckLog::expect_number(const std::string& what, long expected, long seen) 
     pass(what);
     return true;
   }
-  fail(what, "expected " + std::to_string(expected) + ", the window showed " + std::to_string(seen));
+  fail(what, "expected " + std::to_string(expected) + ", seen " + std::to_string(seen));
   return false;
 }
 

@@ -68,7 +68,7 @@ void check_opening(Suite& suite, const CalcProcess& calc, HWND picker) {
   HWND list = GetDlgItem(picker, ids::FUNCTION_LIST);
   log.expect_text("the picker lists the 18 entries in order", joined(ENTRIES), joined(list_items(list)));
   log.expect_number("\"abs(x)\" is selected at opening", 0, list_selection(list));
-  log.expect_text("\"Select\" has the focus at opening", describe(GetDlgItem(picker, ids::OK)), describe(calc.focus()));
+  expect_focus(log, "\"Select\" has the focus at opening", GetDlgItem(picker, ids::OK), calc);
   log.expect_true("the calculator window is disabled while the picker is open", !IsWindowEnabled(calc.window()),
                   "it is enabled");
   log.expect_true("screenshot of the picker",
@@ -80,7 +80,7 @@ void check_insertion(CheckLog& log, const CalcProcess& calc, const std::string& 
                      Selection selected) {
   log.expect_text(how + ": input box", input, input_of(calc));
   log.expect_text(how + ": selection", describe(selected), describe(edit_selection(calc.control(ids::INPUT))));
-  log.expect_text(how + ": the focus is in the input box", describe(calc.control(ids::INPUT)), describe(calc.focus()));
+  expect_focus(log, how + ": the focus is in the input box", calc.control(ids::INPUT), calc);
   log.expect_text(how + ": the result box is recalculated", engine_result(input, degrees_checked(calc)),
                   result_of(calc));
 }
@@ -146,8 +146,7 @@ void check_leaving_without_choice(Suite& suite, const CalcProcess& calc, const s
   wait_closed(log, calc, how);
   log.expect_text(how + " inserts nothing", input, input_of(calc));
   log.expect_text(how + " does not recalculate", STALE_RESULT, result_of(calc));
-  log.expect_text(how + " gives the focus to the input box", describe(calc.control(ids::INPUT)),
-                  describe(calc.focus()));
+  expect_focus(log, how + " gives the focus to the input box", calc.control(ids::INPUT), calc);
   const long end = static_cast<long>(input.size());
   log.expect_text(how + " leaves the caret at the end, nothing selected", describe(Selection{end, end}),
                   describe(edit_selection(calc.control(ids::INPUT))));

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include <windows.h>
+
 #include "calc_process.h"
 #include "check_log.h"
 #include "suite.h"
@@ -38,6 +40,8 @@ using SuiteFunction = void (*)(Suite&, CalcProcess&);
 void run_guarded(Suite& suite, const char* name, SuiteFunction run, CalcProcess& calc) {
   std::printf("-- %s\n", name);
   try {
+    suite.log.require(std::string("the calculator window is open before: ") + name,
+                      calc.running() && IsWindowVisible(calc.window()), "it is gone");
     run(suite, calc);
   } catch (const e2e::Abort& abort) {
     std::printf("     (%s stopped: %s)\n", name, abort.what());
