@@ -20,17 +20,12 @@ ObjectList::ObjectList() : items{new_slots(1)}, capacity_(1), count_(0) {}
 
 StringPtr ObjectList::to_string() const { return StringPtr::from_text("list"); }
 
-void ObjectList::grow() {
-  if (count_ < capacity_) return;
+// The old slot array stays behind in the arena.
+void ObjectList::double_slots() {
   Ref<Object>* bigger = new_slots(2 * capacity_);
   std::memcpy(bigger, items.ptr, capacity_ * sizeof(Ref<Object>));
   items.ptr = bigger;
   capacity_ *= 2;
-}
-
-void ObjectList::push(Object* item) {
-  grow();
-  items.ptr[count_++].ptr = item;
 }
 
 void ObjectList::insert(Object* item, std::int32_t index) {

@@ -15,14 +15,21 @@ class ObjectList final : public Object {
   StringPtr to_string() const override;
   bool equals(const Object& other) const override { return this == &other; }
 
-  void grow();
-  void push(Object* item);
+  void grow() {
+    if (count_ == capacity_) double_slots();
+  }
+  void push(Object* item) {
+    grow();
+    items.ptr[count_++].ptr = item;
+  }
   void insert(Object* item, std::int32_t index);
   Object* get(std::int32_t index) const { return items.ptr[index].ptr; }
   std::int32_t count() const { return count_; }
   std::int32_t capacity() const { return capacity_; }
 
  private:
+  void double_slots();
+
   Ref<Ref<Object>> items;
   std::int32_t capacity_;
   std::int32_t count_;

@@ -12,14 +12,23 @@ class StringBuilder final : public Object {
  public:
   enum : std::int32_t { INITIAL_CAPACITY = 10 };
 
-  StringBuilder();
+  StringBuilder()
+      : buffer_(static_cast<char*>(scratch_arena.allocate(INITIAL_CAPACITY))), capacity_(INITIAL_CAPACITY), length_(0) {
+    buffer_[0] = '\0';
+  }
 
   std::int32_t class_id() const override { return CLASS_STRING_BUILDER; }
   StringPtr to_string() const override;
   bool equals(const Object& other) const override { return this == &other; }
 
-  void make_room(std::int32_t n);
-  void append_char(char c);
+  void make_room(std::int32_t n) {
+    while (length_ + n + 1 > capacity_) double_buffer();
+  }
+  void append_char(char c) {
+    make_room(1);
+    buffer_[length_++] = c;
+    buffer_[length_] = '\0';
+  }
   void append(StringPtr text);
 
   std::int32_t length() const { return length_; }
@@ -27,6 +36,8 @@ class StringBuilder final : public Object {
   const char* buffer() const { return buffer_; }
 
  private:
+  void double_buffer();
+
   char* buffer_;
   std::int32_t capacity_;
   std::int32_t length_;
