@@ -152,7 +152,7 @@ add_summary "the GUI driver" "$out/gui.log"
 
 for bmp in "$out"/screenshots/*.bmp; do
   [ -f "$bmp" ] || continue
-  if "$convert" "$bmp" "${bmp%.bmp}.png"; then
+  if "$convert" "$bmp" -strip "${bmp%.bmp}.png"; then  # no time stamps: the same picture, the same file
     rm -f "$bmp"
   else
     echo "FAIL converting $bmp to PNG"

@@ -2,9 +2,27 @@
 
 #include <cstdio>
 
+#include "wait_until.h"
+
 namespace e2e {
 
 namespace {
+
+// Without a window manager Wine at times leaves the caption of the active
+// window painted inactive (it follows the X focus, which nobody manages
+// here). The picture is of the window as it is, the active one: its caption
+// is asked to paint itself so, and the picture waits for that.
+const DWORD CAPTION_TIMEOUT_MS = 3000;
+
+bool caption_painted_active(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  HDC screen = GetDC(nullptr);
+  const COLORREF left_end = GetPixel(screen, rect.left + GetSystemMetrics(SM_CXDLGFRAME) + 1,
+                                     rect.top + GetSystemMetrics(SM_CYDLGFRAME) + 1);
+  ReleaseDC(nullptr, screen);
+  return left_end == GetSysColor(COLOR_ACTIVECAPTION);
+}
 
 bool write_bmp(const std::string& path, const BITMAPINFOHEADER& header, const void* pixels, DWORD pixel_bytes) {
   BITMAPFILEHEADER file = {};
@@ -21,6 +39,11 @@ bool write_bmp(const std::string& path, const BITMAPINFOHEADER& header, const vo
 }  // namespace
 
 bool save_screenshot(HWND window, const std::string& bmp_path) {
+  if (GetForegroundWindow() == window && !caption_painted_active(window)) {
+    DWORD_PTR ignored;
+    SendMessageTimeoutA(window, WM_NCACTIVATE, TRUE, 0, SMTO_ABORTIFHUNG, CAPTION_TIMEOUT_MS, &ignored);
+    wait_until([&] { return caption_painted_active(window); }, CAPTION_TIMEOUT_MS);
+  }
   RECT rect;
   if (!GetWindowRect(window, &rect)) return false;
   const int width = rect.right - rect.left;
