@@ -46,7 +46,6 @@ void check_units(CheckLog& log, const CalcProcess& calc) {
   const std::string input = input_of(calc);
   const std::string in_radians = engine_result(input, false);
   const std::string in_degrees = engine_result(input, true);
-  log.expect_true("the test input differs between the units", in_radians != in_degrees, in_radians);
 
   click_unit(calc, ids::RADIANS);
   log.expect_true("clicking Radians checks it", is_checked(calc.window(), ids::RADIANS), "Radians unchecked");

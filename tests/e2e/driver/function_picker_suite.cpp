@@ -18,9 +18,11 @@ namespace {
 
 const char PICKER_CAPTION[] = "Available functions";
 
+// In the list box's sorted order: "(" sorts before digits and letters.
 const std::vector<std::string> ENTRIES = {
-    "abs(x)", "acos(x)",     "asin(x)",        "atan(x)", "atan2(x,y)", "cos(x)",  "e",      "exp(x)",  "ln(x)",
-    "log(x,base)", "log10(x)", "pi", "power(x,power)", "sign(x)", "sin(x)", "sqrt(x)", "tan(x)", "tanh(x)"};
+    "abs(x)", "acos(x)", "asin(x)", "atan(x)", "atan2(x,y)", "cos(x)",
+    "e", "exp(x)", "ln(x)", "log(x,base)", "log10(x)", "pi",
+    "power(x,power)", "sign(x)", "sin(x)", "sqrt(x)", "tan(x)", "tanh(x)"};
 
 long index_of_entry(const std::string& entry) {
   for (std::size_t i = 0; i < ENTRIES.size(); ++i)
