@@ -26,14 +26,19 @@ void Parser::raise_unsupported_char(char c) {
   raise_error(StringPtr::from_text("Unsupported char :\"").concat(StringPtr::from_text(text)).concat(StringPtr::from_text("\"")));
 }
 
+// The lexeme's String is made before the record that holds it (a new
+// expression would allocate its record first), so the arena fills in the
+// order of the steps.
 Node* Parser::complete_identifier(const StringBuilder& lexeme) {
   unread_char();
-  return new Node(IDENTIFIER, lexeme.to_string().str, nullptr);
+  String* name = lexeme.to_string().str;
+  return new Node(IDENTIFIER, name, nullptr);
 }
 
 Node* Parser::complete_number(const StringBuilder& lexeme) {
   unread_char();
-  Number* number = new Number(lexeme.to_string());
+  const StringPtr text = lexeme.to_string();
+  Number* number = new Number(text);
   return new Node(NUMBER, number, nullptr);
 }
 

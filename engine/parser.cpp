@@ -80,7 +80,8 @@ Node* Parser::parse_unary() {
   Node* operand = parse_unary();
   if (!operand) return nullptr;
   // A prefix sign is the two-operand operation 0 + x or 0 - x.
-  Node* zero = new Node(NUMBER, new Number(0.0), nullptr);
+  Number* zero_value = new Number(0.0);
+  Node* zero = new Node(NUMBER, zero_value, nullptr);
   return new Node(op, zero, operand);
 }
 
