@@ -1,11 +1,12 @@
-// The link controls, clicked where they are painted, and the About box
-// that the ":About" link opens. Opened web pages are seen through the
+// The link controls, clicked where they are painted and pointed at, and the
+// About box that the ":About" link opens. Opened web pages are seen through the
 // stand-in browser that the harness registers, which logs each address.
 #include <cstdio>
 #include <string>
 
 #include "calc_process.h"
 #include "calculator_steps.h"
+#include "pointer_shapes.h"
 #include "screenshot.h"
 #include "settings.h"
 #include "suite.h"
@@ -79,6 +80,22 @@ void check_link(Suite& suite, HWND link, const std::string& name, const std::str
                   read_url_log(suite.config.url_log).substr(before.size()));
 }
 
+// The arrow over a label, the hand over its link text. The label comes
+// first: the pointer arrives from ":About", where the hand shows, so a
+// reading taken before the calculator saw the move cannot pass for the
+// arrow, and the hand is then awaited from the arrow.
+void check_pointer_over_links(CheckLog& log, const CalcProcess& calc) {
+  const CalcPointers pointers = learn_pointers(log, calc, "for the links");
+  HWND site = calc.control(ids::SITE_LINK);
+  const std::string name = quoted(CALC_SITE_LINK_TEXT);
+  const HCURSOR over_label = point_until(label_point(site), [&](HCURSOR shown) { return shown == pointers.arrow; });
+  log.expect_text("over the label of " + name + " the pointer is the arrow", pointers.name(pointers.arrow),
+                  pointers.name(over_label));
+  const HCURSOR over_link = point_until(link_text_point(site), [&](HCURSOR shown) { return shown == pointers.hand; });
+  log.expect_text("over the link text of " + name + " the pointer is the link hand", pointers.name(pointers.hand),
+                  pointers.name(over_link));
+}
+
 void check_about_box(Suite& suite, const CalcProcess& calc) {
   CheckLog& log = suite.log;
   HWND about = open_about(log, calc, "to be closed by Enter");
@@ -117,6 +134,7 @@ void run_about_and_links_suite(Suite& suite, CalcProcess& calc) {
   check_about_box(suite, calc);
   check_about_links(suite, calc);
   check_link(suite, calc.control(ids::SITE_LINK), quoted(CALC_SITE_LINK_TEXT), CALC_SITE_ADDRESS);
+  check_pointer_over_links(suite.log, calc);
 }
 
 }  // namespace e2e

@@ -1,11 +1,13 @@
 // The function picker: its list, and how a chosen entry lands in the input
-// box (Enter, double-click, "Select" over a selection, "Close", Escape).
+// box (Enter, double-click, "Select" over a selection, "Close", Escape, the
+// constants without an argument), and the link hand that choosing leaves.
 #include <string>
 #include <vector>
 
 #include "calc_process.h"
 #include "calculator_steps.h"
 #include "engine_oracle.h"
+#include "pointer_shapes.h"
 #include "screenshot.h"
 #include "suite.h"
 #include "user_input.h"
@@ -65,6 +67,13 @@ bool entry_point(HWND list, const std::string& entry, POINT& point) {
   return false;
 }
 
+// Choosing sets the link hand, which stays until the pointer next moves:
+// read at once, before anything moves it.
+void expect_hand_after(CheckLog& log, const CalcPointers& pointers, const std::string& how) {
+  log.expect_text(how + ": the pointer shows the link hand until it moves", pointers.name(pointers.hand),
+                  pointers.name(shown_pointer()));
+}
+
 void check_opening(Suite& suite, const CalcProcess& calc, HWND picker) {
   CheckLog& log = suite.log;
   HWND list = GetDlgItem(picker, ids::FUNCTION_LIST);
@@ -99,7 +108,7 @@ void check_enter_chooses(Suite& suite, const CalcProcess& calc) {
   type_checked(suite.log, calc, "-3", "abs(", ")");
 }
 
-void check_double_click(Suite& suite, const CalcProcess& calc) {
+void check_double_click(Suite& suite, const CalcProcess& calc, const CalcPointers& pointers) {
   CheckLog& log = suite.log;
   press_key(VK_END);
   type_checked(log, calc, "+", input_of(calc));
@@ -109,12 +118,13 @@ void check_double_click(Suite& suite, const CalcProcess& calc) {
               entry_point(GetDlgItem(picker, ids::FUNCTION_LIST), "power(x,power)", point), "no item rectangle");
   double_click_at(point);
   wait_closed(log, calc, "a double-click on \"power(x,power)\"");
+  expect_hand_after(log, pointers, "double-click on \"power(x,power)\"");
   check_insertion(log, calc, "double-click on \"power(x,power)\"", "abs(-3)+power(0,0)", Selection{14, 17});
   type_checked(log, calc, "2,10", "abs(-3)+power(", ")");
 }
 
 // A chosen entry replaces whatever is selected in the input box.
-void check_select_over_selection(Suite& suite, const CalcProcess& calc) {
+void check_select_over_selection(Suite& suite, const CalcProcess& calc, const CalcPointers& pointers) {
   CheckLog& log = suite.log;
   press_key(VK_HOME);
   for (int i = 0; i < 7; ++i) press_key_with(VK_SHIFT, VK_RIGHT);
@@ -130,6 +140,7 @@ void check_select_over_selection(Suite& suite, const CalcProcess& calc) {
   log.expect_number("a click selects \"sqrt(x)\"", sqrt_index, list_selection(list));
   click_at(center_of(screen_rect(GetDlgItem(picker, ids::OK))));
   wait_closed(log, calc, "\"Select\"");
+  expect_hand_after(log, pointers, "\"Select\"");
   check_insertion(log, calc, "\"Select\" over the selection \"abs(-3)\"", "sqrt(0)+power(2,10)", Selection{5, 6});
 }
 
@@ -154,14 +165,67 @@ void check_leaving_without_choice(Suite& suite, const CalcProcess& calc, const s
                   describe(edit_selection(calc.control(ids::INPUT))));
 }
 
+struct ConstantCase {
+  const char* entry;
+  bool double_click;  // else a click on the entry and Enter
+  const char* typed_before;
+  const char* input;
+  long caret;
+  const char* known_result;
+};
+
+// "e" and "pi" have no argument to select: the caret is left right after
+// the inserted name, also when it is not at the start of the input.
+const ConstantCase CONSTANT_CASES[] = {
+    {"e", false, "", "e", 1, "2.718281828459"},
+    {"pi", true, "*", "e*pi", 4, "8.539734222674"},
+    {"pi", false, "", "pi", 2, "3.14159265359"},
+};
+
+void choose_constant(Suite& suite, const CalcProcess& calc, const CalcPointers& pointers, const ConstantCase& c) {
+  CheckLog& log = suite.log;
+  const std::string how = std::string(c.double_click ? "double-click on " : "click and Enter on ") +
+                          quoted(c.entry) + " into " + quoted(input_of(calc));
+  HWND picker = open_picker(log, calc, how);
+  HWND list = GetDlgItem(picker, ids::FUNCTION_LIST);
+  POINT point;
+  log.require(quoted(c.entry) + " can be scrolled into view", entry_point(list, c.entry, point), "no item rectangle");
+  if (c.double_click) {
+    double_click_at(point);
+  } else {
+    click_at(point);
+    const long index = index_of_entry(c.entry);
+    log.require("a click selects " + quoted(c.entry), wait_until([&] { return list_selection(list) == index; }),
+                "selected: " + std::to_string(list_selection(list)));
+    press_key(VK_RETURN);
+  }
+  wait_closed(log, calc, how);
+  expect_hand_after(log, pointers, how);
+  check_insertion(log, calc, how, c.input, Selection{c.caret, c.caret});
+  log.expect_text(how + ": known result", c.known_result, result_of(calc));
+}
+
+void check_constants(Suite& suite, const CalcProcess& calc, const CalcPointers& pointers) {
+  for (const ConstantCase& c : CONSTANT_CASES) {
+    if (!*c.typed_before) {
+      focus_input_at_end(calc);
+      clear_input(calc);
+    }
+    type_checked(suite.log, calc, c.typed_before, input_of(calc));
+    choose_constant(suite, calc, pointers, c);
+  }
+}
+
 }  // namespace
 
 void run_function_picker_suite(Suite& suite, CalcProcess& calc) {
+  const CalcPointers pointers = learn_pointers(suite.log, calc, "for the picker");
   check_enter_chooses(suite, calc);
-  check_double_click(suite, calc);
-  check_select_over_selection(suite, calc);
+  check_double_click(suite, calc, pointers);
+  check_select_over_selection(suite, calc, pointers);
   check_leaving_without_choice(suite, calc, "\"Close\"", 0);
   check_leaving_without_choice(suite, calc, "Escape in the picker", VK_ESCAPE);
+  check_constants(suite, calc, pointers);
 }
 
 }  // namespace e2e
