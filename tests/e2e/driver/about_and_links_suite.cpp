@@ -86,6 +86,7 @@ void check_link(Suite& suite, HWND link, const std::string& name, const std::str
 // arrow, and the hand is then awaited from the arrow.
 void check_pointer_over_links(CheckLog& log, const CalcProcess& calc) {
   const CalcPointers pointers = learn_pointers(log, calc, "for the links");
+  if (!pointers.hand) return;
   HWND site = calc.control(ids::SITE_LINK);
   const std::string name = quoted(CALC_SITE_LINK_TEXT);
   const HCURSOR over_label = point_until(label_point(site), [&](HCURSOR shown) { return shown == pointers.arrow; });

@@ -70,6 +70,7 @@ bool entry_point(HWND list, const std::string& entry, POINT& point) {
 // Choosing sets the link hand, which stays until the pointer next moves:
 // read at once, before anything moves it.
 void expect_hand_after(CheckLog& log, const CalcPointers& pointers, const std::string& how) {
+  if (!pointers.hand) return;
   log.expect_text(how + ": the pointer shows the link hand until it moves", pointers.name(pointers.hand),
                   pointers.name(shown_pointer()));
 }

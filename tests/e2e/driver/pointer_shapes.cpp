@@ -50,6 +50,7 @@ HCURSOR ibeam_after_click(CheckLog& log, const CalcProcess& calc) {
 }  // namespace
 
 std::string CalcPointers::name(HCURSOR pointer) const {
+  if (!pointer) return "no pointer";
   if (pointer == hand) return "the link hand";
   if (pointer == arrow) return "the arrow";
   if (pointer == ibeam) return "the I-beam";
@@ -89,9 +90,9 @@ CalcPointers learn_pointers(CheckLog& log, const CalcProcess& calc, const std::s
   const HCURSOR over_about = point_until(center_of(screen_rect(calc.control(ids::ABOUT_LINK))), [&](HCURSOR shown) {
     return shown != pointers.arrow && shown != pointers.ibeam;
   });
-  log.require("over \":About\" the pointer is the link hand, neither the arrow nor the I-beam (" + why + ")",
-              over_about != pointers.arrow && over_about != pointers.ibeam, pointers.name(over_about));
-  pointers.hand = over_about;
+  if (log.expect_true("over \":About\" the pointer is the link hand, neither the arrow nor the I-beam (" + why + ")",
+                      over_about != pointers.arrow && over_about != pointers.ibeam, pointers.name(over_about)))
+    pointers.hand = over_about;
   return pointers;
 }
 

@@ -23,7 +23,8 @@ struct CalcPointers {
   HCURSOR ibeam;
   HCURSOR hand;
 
-  // "the arrow", "the I-beam", "the link hand" or "another pointer (...)".
+  // "the arrow", "the I-beam", "the link hand", "another pointer (...)" or
+  // "no pointer".
   std::string name(HCURSOR pointer) const;
 };
 
@@ -37,7 +38,9 @@ HCURSOR shown_pointer();
 // control decides the shape by the position of the move before.
 HCURSOR point_until(POINT point, const std::function<bool(HCURSOR)>& shape);
 
-// Learns the calculator's three pointers; a failure stops the suite. Leaves
+// Learns the calculator's three pointers. Without an arrow and an I-beam
+// to tell apart the suite stops; without a link hand, `hand` stays null and
+// the checks against it are left out, their cause already reported. Leaves
 // the pointer over ":About" and the focus in the input box.
 CalcPointers learn_pointers(CheckLog& log, const CalcProcess& calc, const std::string& why);
 
