@@ -1,6 +1,6 @@
 // The link controls, clicked where they are painted and pointed at, and the
-// About box that the ":About" link opens. Opened web pages are seen through the
-// stand-in browser that the harness registers, which logs each address.
+// About box that the ":About" link opens. Opened web pages are seen through
+// the stand-in browser that the harness registers, which logs each address.
 #include <cstdio>
 #include <string>
 
