@@ -12,7 +12,7 @@ set -euo pipefail
 # group   packages (":i386" marks a package of the 32-bit architecture)
 GROUPS_TABLE='
 build     cmake make g++
-test      libgtest-dev
+test      libgtest-dev libgmock-dev
 bench     libbenchmark-dev libmuparser-dev
 fuzz      clang libclang-rt-14-dev
 win32     g++-mingw-w64-i686-posix binutils-mingw-w64-i686
