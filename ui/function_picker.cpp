@@ -7,6 +7,7 @@
 #include "resource_ids.h"
 
 char chosen_template[100];
+static_assert(sizeof chosen_template >= sizeof(FunctionTemplate::text), "a template must fit");
 
 namespace {
 
@@ -28,9 +29,8 @@ void choose(HWND picker, int id) {
     EndDialog(picker, IDCANCEL);
     return;
   }
-  std::string text = make_template(function_table[index]);
-  std::strncpy(chosen_template, text.c_str(), sizeof chosen_template - 1);
-  chosen_template[sizeof chosen_template - 1] = '\0';
+  FunctionTemplate text = make_template(function_table[index]);
+  std::memcpy(chosen_template, text.text, sizeof text.text);
   SetCursor(link_cursor);
   EndDialog(picker, id);
 }

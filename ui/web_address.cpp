@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 #include "browser_command.h"
 
 namespace {
@@ -18,8 +16,9 @@ HKEY open_subkey_closing_parent(HKEY parent, const char* name) {
 }
 
 HKEY open_http_command_key() {
+  static const char* const PATH[] = {"http", "shell", "open", "command"};
   HKEY key = HKEY_CLASSES_ROOT;
-  for (const char* name : {"http", "shell", "open", "command"}) {
+  for (const char* name : PATH) {
     key = open_subkey_closing_parent(key, name);
     if (key == nullptr) return nullptr;
   }
@@ -41,7 +40,8 @@ void start_registered_browser(const char* address) {
   char value[BROWSER_COMMAND_SIZE];
   DWORD size = sizeof value;
   if (!read_http_command(value, size)) return;
-  std::string program = browser_program_path(value, size);
+  char program[BROWSER_COMMAND_SIZE];
+  if (!browser_program_path(value, size, program, sizeof program)) return;
   char command_line[BROWSER_COMMAND_SIZE];
   if (!make_browser_command_line(program, address, command_line, sizeof command_line)) return;
   WinExec(command_line, SW_SHOWDEFAULT);

@@ -7,9 +7,13 @@
 
 namespace {
 
-std::string path_of(const std::string& value) {
-  return browser_program_path(value.data(), value.size());
+std::string path_of(const char* value, std::size_t size) {
+  char out[BROWSER_COMMAND_SIZE];
+  EXPECT_TRUE(browser_program_path(value, size, out, sizeof out)) << value;
+  return out;
 }
+
+std::string path_of(const std::string& value) { return path_of(value.data(), value.size()); }
 
 TEST(BrowserProgramPath, TakesTheTextBeforeTheFirstDotWithoutQuotes) {
   const struct {
@@ -27,9 +31,28 @@ TEST(BrowserProgramPath, TakesTheTextBeforeTheFirstDotWithoutQuotes) {
 
 TEST(BrowserProgramPath, StopsAtTheValueSizeOrItsFirstNul) {
   const char unterminated[] = {'a', 'b', 'c', 'd'};
-  EXPECT_EQ(browser_program_path(unterminated, 2), "ab.exe");
+  EXPECT_EQ(path_of(unterminated, 2), "ab.exe");
   const char with_nul[] = "ab\0cd.exe";
-  EXPECT_EQ(browser_program_path(with_nul, sizeof with_nul), "ab.exe");
+  EXPECT_EQ(path_of(with_nul, sizeof with_nul), "ab.exe");
+}
+
+// The quotes are left out, so "ab.exe" needs 7 bytes with its NUL.
+TEST(BrowserProgramPath, FitsExactlyOrIsNotMadeAtAll) {
+  const char value[] = "\"ab.exe\" -url %1";
+  char out[8];
+  std::memset(out, 'z', sizeof out);
+  ASSERT_TRUE(browser_program_path(value, sizeof value, out, 7));
+  EXPECT_STREQ(out, "ab.exe");
+  EXPECT_EQ(out[7], 'z');
+
+  std::memset(out, 'z', sizeof out);
+  EXPECT_FALSE(browser_program_path(value, sizeof value, out, 6));
+  EXPECT_EQ(out[0], '\0');
+  EXPECT_EQ(out[6], 'z');  // nothing written past the buffer
+
+  EXPECT_FALSE(browser_program_path("", 0, out, 4));  // not even ".exe"
+  EXPECT_EQ(out[0], '\0');
+  EXPECT_FALSE(browser_program_path("a", 1, out, 0));
 }
 
 TEST(BrowserCommandLine, QuotesTheProgramAndAppendsTheAddress) {
@@ -44,11 +67,11 @@ TEST(BrowserCommandLine, FitsExactlyOrIsNotMadeAtAll) {
   std::string address = "https://sorvane.example/";
   std::string fits(BROWSER_COMMAND_SIZE - 1 - 3 - address.size(), 'p');
   static char out[BROWSER_COMMAND_SIZE];
-  ASSERT_TRUE(make_browser_command_line(fits, address.c_str(), out, sizeof out));
+  ASSERT_TRUE(make_browser_command_line(fits.c_str(), address.c_str(), out, sizeof out));
   EXPECT_EQ(std::strlen(out), BROWSER_COMMAND_SIZE - 1);
 
   std::memset(out, 'z', sizeof out);
-  EXPECT_FALSE(make_browser_command_line(fits + "p", address.c_str(), out, sizeof out));
+  EXPECT_FALSE(make_browser_command_line((fits + "p").c_str(), address.c_str(), out, sizeof out));
   EXPECT_EQ(out[0], '\0');
   EXPECT_EQ(out[1], 'z');  // nothing written past the first byte
 

@@ -33,13 +33,14 @@ const TemplateCase TEMPLATE_CASES[FUNCTION_COUNT] = {
 TEST(MakeTemplate, TurnsEveryTableEntryIntoItsCall) {
   for (int i = 0; i < FUNCTION_COUNT; ++i) {
     EXPECT_STREQ(function_table[i], TEMPLATE_CASES[i].entry);
-    EXPECT_EQ(make_template(function_table[i]), TEMPLATE_CASES[i].inserted) << function_table[i];
+    EXPECT_STREQ(make_template(function_table[i]).text, TEMPLATE_CASES[i].inserted) << function_table[i];
   }
 }
 
 TEST(MakeTemplate, ReplacesOnlyLowerCaseXAndKeepsAtMost19Characters) {
-  EXPECT_EQ(make_template("max(x,X)"), "ma0(0,X)");
-  EXPECT_EQ(make_template("abcdefghijklmnopqrstuvwxyz"), "abcdefghijklmnopqrs");
+  EXPECT_STREQ(make_template("max(x,X)").text, "ma0(0,X)");
+  EXPECT_STREQ(make_template("abcdefghijklmnopqrstuvwxyz").text, "abcdefghijklmnopqrs");
+  EXPECT_STREQ(make_template("").text, "");
 }
 
 TEST(IndexOfChar, GivesTheFirstOccurrenceOrMinusOne) {

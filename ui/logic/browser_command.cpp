@@ -2,22 +2,45 @@
 
 #include <cstring>
 
-std::string browser_program_path(const char* value, std::size_t value_size) {
-  std::string path;
-  for (std::size_t i = 0; i < value_size && value[i] != '\0' && value[i] != '.'; ++i) {
-    if (value[i] != '"') path += value[i];
-  }
-  return path + ".exe";
+namespace {
+
+// A result that does not fit leaves out empty.
+bool give_up(char* out, std::size_t out_size) {
+  if (out_size > 0) out[0] = '\0';
+  return false;
 }
 
-bool make_browser_command_line(const std::string& program, const char* address,
-                               char* out, std::size_t out_size) {
-  std::string line = "\"" + program + "\" " + address;
-  if (out_size == 0) return false;
-  if (line.size() >= out_size) {
-    out[0] = '\0';
-    return false;
+}  // namespace
+
+bool browser_program_path(const char* value, std::size_t value_size, char* out,
+                          std::size_t out_size) {
+  static const char EXTENSION[] = ".exe";
+  if (out_size < sizeof EXTENSION) return give_up(out, out_size);
+  // The extension and the NUL must still fit after the copied characters.
+  const std::size_t limit = out_size - sizeof EXTENSION;
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < value_size && value[i] != '\0' && value[i] != '.'; ++i) {
+    if (value[i] == '"') continue;
+    if (length == limit) return give_up(out, out_size);
+    out[length++] = value[i];
   }
-  std::memcpy(out, line.c_str(), line.size() + 1);
+  std::memcpy(out + length, EXTENSION, sizeof EXTENSION);
+  return true;
+}
+
+bool make_browser_command_line(const char* program, const char* address, char* out,
+                               std::size_t out_size) {
+  const char* const pieces[] = {"\"", program, "\" ", address};
+  std::size_t length = 0;
+  for (const char* piece : pieces) length += std::strlen(piece);
+  // Measured first, so that a line that does not fit writes nothing but the NUL.
+  if (length >= out_size) return give_up(out, out_size);
+  char* end = out;
+  for (const char* piece : pieces) {
+    std::size_t piece_length = std::strlen(piece);
+    std::memcpy(end, piece, piece_length);
+    end += piece_length;
+  }
+  *end = '\0';
   return true;
 }

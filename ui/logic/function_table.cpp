@@ -20,17 +20,25 @@ bool begins_with(const char* text, const char* prefix) {
   return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
+// At most 19 characters of text; the rest of an entry's field is cut.
+FunctionTemplate copy_text(const char* text) {
+  FunctionTemplate result;
+  std::strncpy(result.text, text, FUNCTION_ENTRY_SIZE - 1);
+  result.text[FUNCTION_ENTRY_SIZE - 1] = '\0';
+  return result;
+}
+
 }  // namespace
 
-std::string make_template(const char* entry) {
-  std::string copy = std::string(entry).substr(0, FUNCTION_ENTRY_SIZE - 1);
-  for (char& c : copy) {
-    if (c == 'x') c = '0';
+FunctionTemplate make_template(const char* entry) {
+  if (begins_with(entry, "power")) return copy_text("power(0,0)");
+  if (begins_with(entry, "log(x,base)")) return copy_text("log(0,0)");
+  if (begins_with(entry, "atan2")) return copy_text("atan2(0,0)");
+  if (begins_with(entry, "exp(")) return copy_text("exp(0)");
+  FunctionTemplate copy = copy_text(entry);
+  for (char* c = copy.text; *c != '\0'; ++c) {
+    if (*c == 'x') *c = '0';
   }
-  if (begins_with(entry, "power")) return "power(0,0)";
-  if (begins_with(entry, "log(x,base)")) return "log(0,0)";
-  if (begins_with(entry, "atan2")) return "atan2(0,0)";
-  if (begins_with(entry, "exp(")) return "exp(0)";
   return copy;
 }
 
