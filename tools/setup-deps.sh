@@ -13,7 +13,7 @@ set -euo pipefail
 GROUPS_TABLE='
 build     cmake make g++
 test      libgtest-dev libgmock-dev
-bench     libbenchmark-dev libmuparser-dev
+bench     libbenchmark-dev libmuparser-dev valgrind
 fuzz      clang libclang-rt-14-dev
 win32     g++-mingw-w64-i686-posix binutils-mingw-w64-i686
 wine      wine wine32:i386 fonts-wine
