@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc_error.h"
+#include "message.h"
 #include "math/calc_math.h"
 #include "nan_convention.h"
 #include "node.h"
@@ -94,10 +94,7 @@ double call_one_argument(Builtin builtin, double x, bool degrees) {
 }
 
 [[noreturn]] void raise_unknown_function(const String& name) {
-  raise_error(StringPtr::from_text("unknown function : ")
-                  .concat(StringPtr::from_text("\""))
-                  .concat(name.to_string())
-                  .concat(StringPtr::from_text("\"")));
+  raise_message({"unknown function : ", "\"", &name, "\""});
 }
 
 }  // namespace

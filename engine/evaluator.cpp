@@ -1,7 +1,7 @@
 // The tree walk. PLUS and MULT evaluate their right operand first, MINUS and
 // DIV their left one, which decides the message when both sides fail.
 #include "builtin_functions.h"
-#include "calc_error.h"
+#include "message.h"
 #include "decimal_literal.h"
 #include "nan_convention.h"
 #include "node.h"
@@ -31,11 +31,7 @@ double constant_value(const Node& identifier) {
   const String& name = *static_cast<const String*>(identifier.left.ptr);
   if (name.equals_name("pi", 2)) return pi_value();
   if (name.equals_name("e", 1)) return E_VALUE;
-  raise_error(StringPtr::from_text("variable ")
-                  .concat(StringPtr::from_text("\""))
-                  .concat(name.to_string())
-                  .concat(StringPtr::from_text("\""))
-                  .concat(StringPtr::from_text(" unknown")));
+  raise_message({"variable ", "\"", &name, "\"", " unknown"});
 }
 
 const Node& operand(const Ref<Object>& ref) { return *static_cast<const Node*>(ref.ptr); }
@@ -78,11 +74,7 @@ double Node::evaluate(bool degrees) const {
 const Node* Node::argument(std::int32_t position, std::int32_t expected_count) const {
   const ObjectList& arguments = *static_cast<const ObjectList*>(right.ptr);
   if (arguments.count() != expected_count) {
-    raise_error(StringPtr::from_text("The function ")
-                    .concat(StringPtr::from_object(left.ptr))
-                    .concat(StringPtr::from_text(" expects "))
-                    .concat(expected_count)
-                    .concat(StringPtr::from_text(" variables")));
+    raise_message({"The function ", left.ptr, " expects ", expected_count, " variables"});
   }
   return static_cast<const Node*>(arguments.get(position));
 }

@@ -1,6 +1,6 @@
 // The character-level half of the Parser: a state machine that returns one
 // token per call.
-#include "calc_error.h"
+#include "message.h"
 #include "number.h"
 #include "parser.h"
 #include "string_builder.h"
@@ -23,7 +23,7 @@ char Parser::read_char() {
 void Parser::raise_unsupported_char(char c) {
   // A '%' is doubled because the result text turns "%%" back into one.
   const char text[3] = {c, c == '%' ? '%' : '\0', '\0'};
-  raise_error(StringPtr::from_text("Unsupported char :\"").concat(StringPtr::from_text(text)).concat(StringPtr::from_text("\"")));
+  raise_message({"Unsupported char :\"", text, "\""});
 }
 
 // The lexeme's String is made before the record that holds it (a new
