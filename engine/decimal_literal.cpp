@@ -9,6 +9,7 @@
 #include "decimal_literal.h"
 
 #include "bit_count.h"
+#include "double_bits.h"
 
 #include <cfloat>
 #include <cstdint>
@@ -131,12 +132,6 @@ void load_decimal(const LiteralText& literal, int limit, LongDecimal* x) {
   if (point < MIN_POINT - 1) point = MIN_POINT - 1;
   x->point = static_cast<int>(point);
   trim_trailing_zeros(x);
-}
-
-double from_bits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
 }
 
 // `mantissa` in [2^52, 2^53) times 2^(exponent - 52), with the literal rules

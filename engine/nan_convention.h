@@ -3,11 +3,11 @@
 // math library's own NaNs differ by platform, so they are replaced here.
 #pragma once
 
-#include "math/float_bits.h"
+#include "double_bits.h"
 
 namespace calc {
 
-inline double created_nan() { return math::detail::from_bits(0xFFF8000000000000ull); }
+inline double created_nan() { return from_bits(0xFFF8000000000000ull); }
 
 inline bool is_nan(double x) { return x != x; }
 

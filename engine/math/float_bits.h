@@ -1,24 +1,16 @@
-// Bit access to doubles for the math routines. Type punning goes through
-// memcpy, which is well defined and compiles to a register move.
+// Word and field access to doubles for the math routines, on top of the
+// engine's bit-pattern helper.
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
+
+#include "../double_bits.h"
 
 namespace calc::math::detail {
 
-inline std::uint64_t as_bits(double x) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
-
-inline double from_bits(std::uint64_t bits) {
-  double x;
-  std::memcpy(&x, &bits, sizeof x);
-  return x;
-}
+using calc::as_bits;
+using calc::from_bits;
 
 inline std::uint32_t high_word(double x) { return static_cast<std::uint32_t>(as_bits(x) >> 32); }
 inline std::uint32_t low_word(double x) { return static_cast<std::uint32_t>(as_bits(x)); }

@@ -11,20 +11,10 @@
 #include <random>
 #include <string>
 
+#include "double_bits.h"
+
 namespace calc {
 namespace {
-
-std::uint64_t bits_of(double value) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-double from_bits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 const double INF = std::numeric_limits<double>::infinity();
 
@@ -37,7 +27,7 @@ double parsed(const std::string& text) {
 
 // Bit patterns, so that +0 and -0 or neighbouring doubles never compare equal.
 void expect_converts(const std::string& text, double expected) {
-  EXPECT_EQ(bits_of(parsed(text)), bits_of(expected)) << text.substr(0, 80);
+  EXPECT_EQ(as_bits(parsed(text)), as_bits(expected)) << text.substr(0, 80);
 }
 
 TEST(DecimalLiteral, ConvertsEveryLiteralShape) {

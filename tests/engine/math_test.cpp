@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "double_bits.h"
 #include "math/calc_math.h"
 
 namespace {
@@ -21,17 +22,13 @@ const double INF = std::numeric_limits<double>::infinity();
 const double NAN_VALUE = std::numeric_limits<double>::quiet_NaN();
 const double DEG = 0.017453292519943295;  // the evaluator's degrees-to-radians factor
 
-std::uint64_t bits_of(double x) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
+using calc::as_bits;
 
 // Distance in units in the last place, counting across zero; both finite or
 // equal infinities.
 std::int64_t ulps_apart(double a, double b) {
   auto ordered = [](double x) {
-    const std::uint64_t bits = bits_of(x);
+    const std::uint64_t bits = as_bits(x);
     return (bits >> 63) ? -static_cast<std::int64_t>(bits & ~(1ull << 63)) : static_cast<std::int64_t>(bits);
   };
   const std::int64_t d = ordered(a) - ordered(b);
@@ -191,7 +188,7 @@ TEST(CalcMath, SpecialValues) {
     if (std::isnan(c.expected)) {
       EXPECT_TRUE(std::isnan(actual)) << c.what << " gave " << actual;
     } else if (c.max_ulps == 0 || std::isinf(c.expected)) {
-      EXPECT_EQ(bits_of(actual), bits_of(c.expected)) << c.what << " gave " << actual;
+      EXPECT_EQ(as_bits(actual), as_bits(c.expected)) << c.what << " gave " << actual;
     } else {
       EXPECT_FALSE(std::isnan(actual) || std::isinf(actual)) << c.what << " gave " << actual;
       EXPECT_LE(ulps_apart(actual, c.expected), c.max_ulps)
@@ -273,7 +270,7 @@ std::uint64_t result_digest(const char* function) {
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
   for (const Input& in : sweep_inputs(function)) {
     const double result = evaluate(function, in, false);
-    const std::uint64_t bits = std::isnan(result) ? 0x7ff8000000000000ull : bits_of(result);  // payloads don't matter
+    const std::uint64_t bits = std::isnan(result) ? 0x7ff8000000000000ull : as_bits(result);  // payloads don't matter
     for (int byte = 0; byte < 8; ++byte) {
       hash ^= (bits >> (8 * byte)) & 0xff;
       hash *= 1099511628211ull;

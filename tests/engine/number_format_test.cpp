@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -12,14 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "double_bits.h"
+#include "exact_decimal_reference.h"
+
 namespace calc {
 namespace {
-
-double from_bits(std::uint64_t bits) {
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 std::string formatted(double value) {
   char out[FORMATTED_NUMBER_SIZE];
@@ -115,16 +111,13 @@ TEST(NumberFormat, WritesNonFiniteValuesByBitPattern) {
   for (const auto& c : cases) EXPECT_EQ(formatted(from_bits(c.bits)), c.text) << std::hex << c.bits;
 }
 
-// Slow reference: the exact expansion written out in full (to_chars at a
-// precision beyond any double's 767 digits), then the rounding rules applied
-// to its digits as plain integers.
+// Slow reference: the exact expansion written out in full, then the
+// rounding rules applied to its digits as plain integers.
 std::string exact_digits(double magnitude, int* exponent) {
-  char text[800];
-  const std::to_chars_result end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 780);
-  const std::string s(text, end.ptr);
-  const std::size_t e = s.find('e');
-  *exponent = std::stoi(s.substr(e + 1)) + 1;
-  return s.substr(0, 1) + s.substr(2, e - 2);
+  calc_test::ExactDecimal exact = calc_test::exact_decimal(magnitude);
+  *exponent = exact.exponent;
+  exact.digits.resize(18, '0');
+  return exact.digits;
 }
 
 std::string reference_format(double value) {
@@ -159,13 +152,13 @@ std::string reference_format(double value) {
 
 // Random bit patterns cover every binade, denormals included; the listed
 // values have exact digits 19 to 25 all 9 or all 0 after a long expansion,
-// where a cheap 25-digit rounding alone would carry into the kept digits.
+// where a 25-digit rounded look-ahead would carry into the kept digits.
 TEST(NumberFormat, MatchesExactReferenceForRandomDoubles) {
   std::vector<std::uint64_t> patterns = {0x17ED989D80C40DBFull, 0x1B2424BB9890D4D3ull, 0x64221E5D6E6BDF18ull,
                                          0x38D18C02125AB4A1ull, 0x189DEFC53D19E594ull, 0x479843FF079D6D03ull,
                                          0x0AC34C779AEF516Bull, 0x79D085A0C6580657ull};
   std::mt19937_64 random(20240611);
-  while (patterns.size() < 20000) {
+  while (patterns.size() < 100000) {
     const std::uint64_t bits = random();
     if ((bits & 0x7FF0000000000000ull) != 0x7FF0000000000000ull && (bits << 1) != 0) patterns.push_back(bits);
   }
