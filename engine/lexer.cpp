@@ -1,5 +1,8 @@
 // The character-level half of the Parser: a state machine that returns one
-// token per call.
+// token per call. The states that collect a name or a number run over their
+// characters in one loop and hand the whole run to the lexeme buffer at the
+// end; the buffer grows through the same doublings as it would one character
+// at a time, so the arena sees the same steps.
 #include "message.h"
 #include "number.h"
 #include "parser.h"
@@ -7,18 +10,64 @@
 
 namespace calc {
 
-bool Parser::is_identifier_start(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+namespace {
 
-char Parser::peek_char() const {
-  if (char_pos < 0 || char_pos >= source_length) return '\0';
-  return source_text->char_at(char_pos);
+enum : unsigned char { BLANK = 1, IDENTIFIER_START = 2, DIGIT = 4, IDENTIFIER_PART = IDENTIFIER_START | DIGIT };
+
+// What LEX_START does with each byte: a token kind (EOF for NUL) is returned
+// at once; the other actions are above the largest kind.
+enum : unsigned char { LAST_TOKEN_KIND = COMMA, SKIP, TO_SLASH, TO_NAME, TO_NUMBER, UNSUPPORTED };
+
+struct ByteTable {
+  unsigned char of[256];
+  unsigned char operator[](char c) const { return of[static_cast<unsigned char>(c)]; }
+};
+
+constexpr ByteTable make_char_classes() {
+  ByteTable table{};
+  table.of[static_cast<unsigned char>('\t')] = BLANK;
+  table.of[static_cast<unsigned char>('\n')] = BLANK;
+  table.of[static_cast<unsigned char>(' ')] = BLANK;
+  for (int c = 'A'; c <= 'Z'; ++c) table.of[c] = IDENTIFIER_START;
+  for (int c = 'a'; c <= 'z'; ++c) table.of[c] = IDENTIFIER_START;
+  table.of[static_cast<unsigned char>('_')] = IDENTIFIER_START;
+  for (int c = '0'; c <= '9'; ++c) table.of[c] = DIGIT;
+  return table;
 }
 
-char Parser::read_char() {
-  const char c = peek_char();
-  ++char_pos;
-  return c;
+constexpr ByteTable CHAR_CLASSES = make_char_classes();
+
+constexpr ByteTable make_start_actions() {
+  ByteTable table{};
+  for (int c = 0; c < 256; ++c) {
+    const unsigned char char_class = CHAR_CLASSES.of[c];
+    if (char_class == BLANK) table.of[c] = SKIP;
+    else if (char_class == IDENTIFIER_START) table.of[c] = TO_NAME;
+    else if (char_class == DIGIT) table.of[c] = TO_NUMBER;
+    else table.of[c] = UNSUPPORTED;
+  }
+  table.of[0] = EOF_TOKEN;
+  table.of[static_cast<unsigned char>('=')] = SKIP;
+  table.of[static_cast<unsigned char>('/')] = TO_SLASH;
+  table.of[static_cast<unsigned char>('.')] = TO_NUMBER;
+  table.of[static_cast<unsigned char>('(')] = LEFT_PARENT;
+  table.of[static_cast<unsigned char>(')')] = RIGHT_PARENT;
+  table.of[static_cast<unsigned char>('*')] = MULT;
+  table.of[static_cast<unsigned char>('+')] = PLUS;
+  table.of[static_cast<unsigned char>(',')] = COMMA;
+  table.of[static_cast<unsigned char>('-')] = MINUS;
+  return table;
 }
+
+constexpr ByteTable START_ACTIONS = make_start_actions();
+
+bool is_exponent_letter(char c) { return c == 'E' || c == 'e'; }
+
+}  // namespace
+
+bool Parser::is_blank(char c) { return CHAR_CLASSES[c] == BLANK; }
+
+bool Parser::is_identifier_start(char c) { return CHAR_CLASSES[c] == IDENTIFIER_START; }
 
 void Parser::raise_unsupported_char(char c) {
   // A '%' is doubled because the result text turns "%%" back into one.
@@ -26,64 +75,82 @@ void Parser::raise_unsupported_char(char c) {
   raise_message({"Unsupported char :\"", text, "\""});
 }
 
-// The lexeme's String is made before the record that holds it (a new
-// expression would allocate its record first), so the arena fills in the
-// order of the steps.
-Node* Parser::complete_identifier(const StringBuilder& lexeme) {
-  unread_char();
+// Moves the cursor over the characters of `char_class`. Only called where
+// the cursor is inside the text or on its NUL, which belongs to no class.
+void Parser::skip_while(unsigned char char_class) {
+  std::int32_t pos = char_pos;
+  while (CHAR_CLASSES[source_chars[pos]] & char_class) ++pos;
+  char_pos = pos;
+}
+
+// The cursor stands on the character after the lexeme (read and put back).
+// The lexeme's String is made before the record that holds it, so the arena
+// fills in the order of the steps.
+Node* Parser::complete_identifier(StringBuilder& lexeme, std::int32_t start) {
+  lexeme.append(source_chars + start, char_pos - start);
   String* name = lexeme.to_string().str;
   return new Node(IDENTIFIER, name, nullptr);
 }
 
-Node* Parser::complete_number(const StringBuilder& lexeme) {
-  unread_char();
+Node* Parser::complete_number(StringBuilder& lexeme, std::int32_t start) {
+  lexeme.append(source_chars + start, char_pos - start);
   const StringPtr text = lexeme.to_string();
-  Number* number = new Number(text);
+  Number* number = new Number(text, lexeme.length());
   return new Node(NUMBER, number, nullptr);
 }
 
 Node* Parser::next_token() {
-  StringBuilder lexeme;
+  StringBuilder lexeme;   // every call takes a new lexeme buffer, token or not
+  std::int32_t start = 0;  // where the name or number began
   LexState state = LEX_START;
   for (;;) {
-    const char c = read_char();
     switch (state) {
-      case LEX_START:
-        if (c == '\0') return make_token(EOF_TOKEN);
-        if (is_blank(c) || c == '=') break;
-        if (c == '/') {
+      // NUL: EOF. Blank or '=': skipped. '/': LEX_SLASH. Identifier start:
+      // LEX_NAME. Digit or '.': read again in LEX_INTEGER. ( ) * + , -: their
+      // token. Any other byte: the unsupported-character error.
+      case LEX_START: {
+        const char c = read_char();
+        const unsigned char action = START_ACTIONS[c];
+        if (action <= LAST_TOKEN_KIND) return make_token(static_cast<TokenKind>(action));
+        if (action == SKIP) break;
+        if (action == TO_SLASH) {
           state = LEX_SLASH;
-        } else if (is_identifier_start(c)) {
-          lexeme.append_char(c);
+        } else if (action == TO_NAME) {
+          start = char_pos - 1;
           state = LEX_NAME;
-        } else if (is_digit(c) || c == '.') {
+        } else if (action == TO_NUMBER) {
           unread_char();
+          start = char_pos;
           state = LEX_INTEGER;
         } else {
-          switch (c) {
-            case '(': return make_token(LEFT_PARENT);
-            case ')': return make_token(RIGHT_PARENT);
-            case '*': return make_token(MULT);
-            case '+': return make_token(PLUS);
-            case ',': return make_token(COMMA);
-            case '-': return make_token(MINUS);
-            default: raise_unsupported_char(c);
-          }
+          raise_unsupported_char(c);
         }
         break;
-      case LEX_LINE_COMMENT:
-        if (c == '\n') state = LEX_START;
-        else if (c == '\0') return make_token(EOF_TOKEN);
-        break;
-      case LEX_BLOCK_COMMENT:
-        if (c == '*' && peek_char() == '/') {
-          read_char();
-          state = LEX_START;
-        } else if (c == '\0') {
-          return make_token(EOF_TOKEN);
+      }
+      // LF: LEX_START. NUL: EOF. Any other byte: skipped.
+      case LEX_LINE_COMMENT: {
+        char c;
+        while ((c = read_char()) != '\n') {
+          if (c == '\0') return make_token(EOF_TOKEN);
         }
+        state = LEX_START;
         break;
-      case LEX_SLASH:
+      }
+      // '*' followed by '/': both read, LEX_START. NUL: EOF. Any other byte,
+      // also a '*' not followed by '/': skipped.
+      case LEX_BLOCK_COMMENT: {
+        char c;
+        while (!((c = read_char()) == '*' && peek_char() == '/')) {
+          if (c == '\0') return make_token(EOF_TOKEN);
+        }
+        read_char();
+        state = LEX_START;
+        break;
+      }
+      // '*': LEX_BLOCK_COMMENT. '/': LEX_LINE_COMMENT. Any other byte, also
+      // NUL: read again, DIV.
+      case LEX_SLASH: {
+        const char c = read_char();
         if (c == '*') {
           state = LEX_BLOCK_COMMENT;
         } else if (c == '/') {
@@ -93,30 +160,45 @@ Node* Parser::next_token() {
           return make_token(DIV);
         }
         break;
+      }
+      // Identifier part: collected. Any other byte: the IDENTIFIER is complete.
       case LEX_NAME:
-        if (!is_identifier_start(c) && !is_digit(c)) return complete_identifier(lexeme);
-        lexeme.append_char(c);
-        break;
+        skip_while(IDENTIFIER_PART);
+        return complete_identifier(lexeme, start);
+      // '.': LEX_FRACTION. 'E' or 'e': LEX_EXPONENT_START. Digit: collected.
+      // Any other byte: the NUMBER is complete.
       case LEX_INTEGER:
-        if (c == '.') state = LEX_FRACTION;
-        else if (c == 'E' || c == 'e') state = LEX_EXPONENT_START;
-        else if (!is_digit(c)) return complete_number(lexeme);
-        lexeme.append_char(c);
+        skip_while(DIGIT);
+        if (peek_char() == '.') {
+          state = LEX_FRACTION;
+        } else if (is_exponent_letter(peek_char())) {
+          state = LEX_EXPONENT_START;
+        } else {
+          return complete_number(lexeme, start);
+        }
+        ++char_pos;
         break;
+      // 'E' or 'e': LEX_EXPONENT_START. Digit: collected. Any other byte,
+      // also a second '.': the NUMBER is complete.
       case LEX_FRACTION:
-        if (c == 'E' || c == 'e') state = LEX_EXPONENT_START;
-        else if (!is_digit(c)) return complete_number(lexeme);
-        lexeme.append_char(c);
+        skip_while(DIGIT);
+        if (!is_exponent_letter(peek_char())) return complete_number(lexeme, start);
+        ++char_pos;
+        state = LEX_EXPONENT_START;
         break;
-      case LEX_EXPONENT_START:
-        if (c != '+' && c != '-' && !is_digit(c)) return complete_number(lexeme);
-        lexeme.append_char(c);
+      // '+', '-' or digit: collected, LEX_EXPONENT_DIGITS. Any other byte:
+      // the NUMBER is complete.
+      case LEX_EXPONENT_START: {
+        const char c = peek_char();
+        if (c != '+' && c != '-' && !is_digit(c)) return complete_number(lexeme, start);
+        ++char_pos;
         state = LEX_EXPONENT_DIGITS;
         break;
+      }
+      // Digit: collected. Any other byte: the NUMBER is complete.
       case LEX_EXPONENT_DIGITS:
-        if (!is_digit(c)) return complete_number(lexeme);
-        lexeme.append_char(c);
-        break;
+        skip_while(DIGIT);
+        return complete_number(lexeme, start);
     }
   }
 }

@@ -11,6 +11,8 @@ class Number final : public Object {
   // Raises the StringPtr "Invalid expression" unless `text` is one whole
   // decimal number.
   explicit Number(StringPtr text);
+  // The same, for a text whose length the caller already knows.
+  Number(StringPtr text, std::int32_t length);
 
   std::int32_t class_id() const override { return CLASS_NUMBER; }
   StringPtr to_string() const override;

@@ -1,7 +1,8 @@
-// The grammar. It is lenient in fixed ways: missing closing parentheses at
-// the end, an operator without a right operand, a trailing comma in an
-// argument list, and the token after a parenthesized sum or an argument list
-// is consumed whatever it is.
+// The grammar, one function per rule, each with its one-line rule (kind
+// names stand for tokens). It is lenient in fixed ways: missing closing
+// parentheses at the end, an operator without a right operand, a trailing
+// comma in an argument list, and the token after a parenthesized sum or an
+// argument list is consumed whatever it is.
 #include "parser.h"
 
 #include "calc_error.h"
@@ -15,9 +16,12 @@ namespace {
 
 bool is_sum_operator(TokenKind kind) { return kind >= PLUS && kind <= MINUS; }
 
+bool is_product_operator(TokenKind kind) { return kind >= MULT && kind <= DIV; }
+
 }  // namespace
 
-Parser::Parser() : char_pos(0), token_pos(0), tokens(new ObjectList()), source_text(nullptr), source_length(0) {}
+Parser::Parser()
+    : char_pos(0), token_pos(0), tokens(new ObjectList()), source_text(nullptr), source_chars(nullptr), source_length(0) {}
 
 Node* Parser::parse(StringPtr text) {
   tokenize(text);
@@ -26,6 +30,7 @@ Node* Parser::parse(StringPtr text) {
 
 void Parser::tokenize(StringPtr text) {
   source_text = text.str;
+  source_chars = text.text();
   source_length = text.str->length();
   char_pos = 0;
   Node* token;
@@ -41,52 +46,61 @@ Node* Parser::peek_token(std::int32_t n) const {
   return static_cast<Node*>(tokens->get(index < last ? index : last));
 }
 
-Node* Parser::advance_token() {
-  Node* current = peek_token(1);
-  if (++token_pos >= tokens->count()) token_pos = tokens->count() - 1;
-  return current;
-}
-
+// input: sum EOF; anything left before EOF is "Invalid expression".
 Node* Parser::parse_top() {
   Node* tree = parse_sum();
   if (!current_is(EOF_TOKEN)) raise_invalid_expression();
   return tree;
 }
 
-Node* Parser::parse_sum() { return parse_left_associative(&Parser::parse_product, PLUS, MINUS); }
-
-Node* Parser::parse_product() { return parse_left_associative(&Parser::parse_unary, MULT, DIV); }
-
-// operand, then any number of (operator, operand); an operator without a
-// right operand stays consumed and is dropped.
-Node* Parser::parse_left_associative(Node* (Parser::*operand)(), TokenKind first_operator, TokenKind last_operator) {
-  Node* left = (this->*operand)();
+// sum: product {(PLUS | MINUS) product}, left-associative; an operator whose
+// product is missing stays consumed and is dropped.
+Node* Parser::parse_sum() {
+  Node* left = parse_product();
   if (!left) return nullptr;
   for (;;) {
-    const TokenKind op = peek_token(1)->kind;
-    if (op < first_operator || op > last_operator) break;
+    const TokenKind op = current_token()->kind;
+    if (!is_sum_operator(op)) return left;
     advance_token();
-    Node* right = (this->*operand)();
-    if (!right) break;
+    Node* right = parse_product();
+    if (!right) return left;
     left = new Node(op, left, right);
   }
-  return left;
 }
 
+// product: unary {(MULT | DIV) unary}, left-associative; an operator whose
+// unary is missing stays consumed and is dropped.
+Node* Parser::parse_product() {
+  Node* left = parse_unary();
+  if (!left) return nullptr;
+  for (;;) {
+    const TokenKind op = current_token()->kind;
+    if (!is_product_operator(op)) return left;
+    advance_token();
+    Node* right = parse_unary();
+    if (!right) return left;
+    left = new Node(op, left, right);
+  }
+}
+
+// unary: (PLUS | MINUS) unary, made 0 + x or 0 - x | primary; a sign
+// without an operand gives no tree.
 Node* Parser::parse_unary() {
-  const TokenKind op = peek_token(1)->kind;
+  const TokenKind op = current_token()->kind;
   if (!is_sum_operator(op)) return parse_primary();
   advance_token();
   Node* operand = parse_unary();
   if (!operand) return nullptr;
-  // A prefix sign is the two-operand operation 0 + x or 0 - x.
   Number* zero_value = new Number(0.0);
   Node* zero = new Node(NUMBER, zero_value, nullptr);
   return new Node(op, zero, operand);
 }
 
+// primary: LEFT_PARENT sum any-token | IDENTIFIER [call arguments] | NUMBER;
+// RIGHT_PARENT or EOF gives no tree and consumes nothing; any other token is
+// "Invalid expression".
 Node* Parser::parse_primary() {
-  Node* token = peek_token(1);
+  Node* token = current_token();
   switch (token->kind) {
     case LEFT_PARENT: {
       advance_token();
@@ -111,6 +125,8 @@ Node* Parser::parse_primary() {
   }
 }
 
+// call arguments: LEFT_PARENT argument-list any-token; without the
+// LEFT_PARENT there is no list and nothing is consumed.
 ObjectList* Parser::parse_call_arguments() {
   if (!current_is(LEFT_PARENT)) return nullptr;
   advance_token();
@@ -119,6 +135,8 @@ ObjectList* Parser::parse_call_arguments() {
   return arguments;
 }
 
+// argument list: empty | sum [argument tail], right-recursive; the list
+// ends at the first argument that gives no tree, so "f(1,)" has one.
 ObjectList* Parser::parse_argument_list() {
   ObjectList* list = new ObjectList();
   Node* first = parse_sum();
@@ -130,6 +148,8 @@ ObjectList* Parser::parse_argument_list() {
   return rest;
 }
 
+// argument tail: COMMA argument-list; without the COMMA there is no list and
+// nothing is consumed.
 ObjectList* Parser::parse_argument_tail() {
   if (!current_is(COMMA)) return nullptr;
   advance_token();

@@ -11,6 +11,8 @@
 
 namespace calc {
 
+class StringBuilder;
+
 enum LexState {
   LEX_START,
   LEX_LINE_COMMENT,
@@ -36,10 +38,18 @@ class Parser {
 
   // Lexer.
   Node* next_token();
-  char peek_char() const;
-  char read_char();
+  // NUL before the text and at or past its end.
+  char peek_char() const {
+    return static_cast<std::uint32_t>(char_pos) < static_cast<std::uint32_t>(source_length) ? source_chars[char_pos]
+                                                                                            : '\0';
+  }
+  char read_char() {
+    const char c = peek_char();
+    ++char_pos;
+    return c;
+  }
   void unread_char() { --char_pos; }
-  static bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+  static bool is_blank(char c);
   static bool is_identifier_start(char c);
   static bool is_digit(char c) { return c >= '0' && c <= '9'; }
   static Node* make_token(TokenKind kind) { return new Node(kind, nullptr, nullptr); }
@@ -47,18 +57,24 @@ class Parser {
   const ObjectList& token_list() const { return *tokens; }
 
  private:
-  Node* complete_identifier(const class StringBuilder& lexeme);
-  Node* complete_number(const class StringBuilder& lexeme);
+  void skip_while(unsigned char char_class);
+  Node* complete_identifier(StringBuilder& lexeme, std::int32_t start);
+  Node* complete_number(StringBuilder& lexeme, std::int32_t start);
   [[noreturn]] static void raise_unsupported_char(char c);
 
   // Grammar.
   Node* peek_token(std::int32_t n) const;
-  Node* advance_token();
-  bool current_is(TokenKind kind) const { return peek_token(1)->kind == kind; }
+  // peek_token(1): the cursor never leaves the list, so no clamping.
+  Node* current_token() const { return static_cast<Node*>(tokens->get(token_pos)); }
+  Node* advance_token() {
+    Node* current = current_token();
+    if (token_pos < tokens->count() - 1) ++token_pos;
+    return current;
+  }
+  bool current_is(TokenKind kind) const { return current_token()->kind == kind; }
   Node* parse_top();
   Node* parse_sum();
   Node* parse_product();
-  Node* parse_left_associative(Node* (Parser::*operand)(), TokenKind first_operator, TokenKind last_operator);
   Node* parse_unary();
   Node* parse_primary();
   ObjectList* parse_call_arguments();
@@ -69,7 +85,10 @@ class Parser {
   std::int32_t token_pos;
   ObjectList* tokens;
   String* source_text;
-  std::int32_t source_length;  // cached: the text never changes during a parse
+  // Cached, as the text never changes during a parse; the characters are
+  // NUL-terminated at source_length.
+  const char* source_chars;
+  std::int32_t source_length;
 };
 
 }  // namespace calc

@@ -17,10 +17,11 @@ class ScratchArena {
   // Returns `n` bytes starting at a multiple of `alignment` (a power of two,
   // relative to the block's start), or raises the plain text
   // "expression too complex" when fewer than RESERVE bytes would stay free.
+  // `n` is never negative; the test is written so that no sum can overflow.
   void* allocate(std::int32_t n, std::int32_t alignment = 1) {
-    const std::int64_t start = (static_cast<std::int64_t>(used) + alignment - 1) & -static_cast<std::int64_t>(alignment);
-    if (start + n + RESERVE > capacity) raise_arena_exhausted();
-    used = static_cast<std::int32_t>(start + n);
+    const std::int32_t start = (used + alignment - 1) & -alignment;
+    if (n > capacity - RESERVE - start) raise_arena_exhausted();
+    used = start + n;
     return base + start;
   }
 

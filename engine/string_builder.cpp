@@ -6,8 +6,6 @@
 
 namespace calc {
 
-StringPtr StringBuilder::to_string() const { return StringPtr(new String(buffer_, length_)); }
-
 // Each doubling is a new block; the old buffer stays behind in the arena.
 void StringBuilder::double_buffer() {
   char* bigger = static_cast<char*>(scratch_arena.allocate(2 * capacity_));

@@ -18,7 +18,7 @@ class StringBuilder final : public Object {
   }
 
   std::int32_t class_id() const override { return CLASS_STRING_BUILDER; }
-  StringPtr to_string() const override;
+  StringPtr to_string() const override { return StringPtr(new String(buffer_, length_)); }
   bool equals(const Object& other) const override { return this == &other; }
 
   void make_room(std::int32_t n) {
@@ -30,6 +30,13 @@ class StringBuilder final : public Object {
     buffer_[length_] = '\0';
   }
   void append(StringPtr text);
+  // `n` characters at once: the same doublings as appending them one by one.
+  void append(const char* chars, std::int32_t n) {
+    make_room(n);
+    copy_chars(buffer_ + length_, chars, n);
+    length_ += n;
+    buffer_[length_] = '\0';
+  }
 
   std::int32_t length() const { return length_; }
   std::int32_t capacity() const { return capacity_; }

@@ -8,17 +8,10 @@ namespace calc {
 
 namespace {
 
-char* copy_into_arena(const char* text, std::int32_t length) {
-  char* chars = static_cast<char*>(scratch_arena.allocate(length + 1));
-  std::memcpy(chars, text, length);
-  chars[length] = '\0';
-  return chars;
-}
-
 char* copy_into_arena(const char* first, std::int32_t first_length, const char* second, std::int32_t second_length) {
   char* chars = static_cast<char*>(scratch_arena.allocate(first_length + second_length + 1));
-  std::memcpy(chars, first, first_length);
-  std::memcpy(chars + first_length, second, second_length);
+  copy_chars(chars, first, first_length);
+  copy_chars(chars + first_length, second, second_length);
   chars[first_length + second_length] = '\0';
   return chars;
 }
@@ -26,8 +19,6 @@ char* copy_into_arena(const char* first, std::int32_t first_length, const char* 
 }  // namespace
 
 String::String(const char* text) : chars{copy_into_arena(text, static_cast<std::int32_t>(std::strlen(text)))} {}
-
-String::String(const char* text, std::int32_t length) : chars{copy_into_arena(text, length)} {}
 
 String::String(const char* first, std::int32_t first_length, const char* second, std::int32_t second_length)
     : chars{copy_into_arena(first, first_length, second, second_length)} {}

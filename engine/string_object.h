@@ -3,15 +3,45 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "object.h"
 
 namespace calc {
 
+// Names, lexemes and message pieces are mostly a few characters long; for
+// them a few fixed-size moves (overlapping where the length is odd) are much
+// cheaper than a call to memcpy.
+inline void copy_chars(char* to, const char* from, std::int32_t n) {
+  if (n >= 8) {
+    if (n > 16) {
+      std::memcpy(to, from, static_cast<std::size_t>(n));
+      return;
+    }
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
+// A new arena block of exactly `length` + 1 bytes holding the text and a NUL.
+inline char* copy_into_arena(const char* text, std::int32_t length) {
+  char* chars = static_cast<char*>(scratch_arena.allocate(length + 1));
+  copy_chars(chars, text, length);
+  chars[length] = '\0';
+  return chars;
+}
+
 class String final : public Object {
  public:
   explicit String(const char* text);
-  String(const char* text, std::int32_t length);
+  String(const char* text, std::int32_t length) : chars{copy_into_arena(text, length)} {}
   String(const char* first, std::int32_t first_length, const char* second, std::int32_t second_length);
 
   std::int32_t class_id() const override { return CLASS_STRING; }
