@@ -1,6 +1,8 @@
 #include "link_control.h"
 
+#include <cstdlib>
 #include <new>
+#include <type_traits>
 
 #include "app_instance.h"
 #include "link_text.h"
@@ -22,6 +24,8 @@ struct LinkState {
   HFONT font = nullptr;
   int label_width = 0;  // measured at every paint
 };
+// Freed with free() alone, without a destructor call.
+static_assert(std::is_trivially_destructible<LinkState>::value, "LinkState needs no destructor");
 
 LinkState* state_of(HWND window) {
   return reinterpret_cast<LinkState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -30,15 +34,18 @@ LinkState* state_of(HWND window) {
 void create_state(HWND window) {
   char window_text[LinkText::TEXT_SIZE] = "";
   GetWindowTextA(window, window_text, sizeof window_text);
-  // Without a state the control still works as a plain window, drawing nothing.
-  LinkState* state = new (std::nothrow) LinkState;
-  if (state == nullptr) return;
+  // malloc and placement new rather than new (std::nothrow), which would
+  // bring the C++ exception runtime into the program. Without a state the
+  // control still works as a plain window, drawing nothing.
+  void* memory = std::malloc(sizeof(LinkState));
+  if (memory == nullptr) return;
+  LinkState* state = new (memory) LinkState;
   split_link_text(window_text, state->text);
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
 }
 
 void destroy_state(HWND window) {
-  delete state_of(window);
+  std::free(state_of(window));
   SetWindowLongPtrA(window, GWLP_USERDATA, 0);
 }
 

@@ -47,10 +47,36 @@ void start_registered_browser(const char* address) {
   WinExec(command_line, SW_SHOWDEFAULT);
 }
 
+using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+
+// SHELL32 and the DLLs that it brings along are loaded the first time a link
+// is used rather than at start-up, as most runs never open a web page. It is
+// one of the system's known DLLs, so the plain name loads the system's copy.
+// Once loaded it stays: the shell may go on working after its call returns.
+ShellExecuteFunction shell_execute() {
+  static ShellExecuteFunction function = nullptr;
+  if (function == nullptr) {
+    HMODULE shell = LoadLibraryA("shell32.dll");
+    if (shell == nullptr) return nullptr;
+    FARPROC found = GetProcAddress(shell, "ShellExecuteA");
+    // Through void (*)(), the type that casts between function types go by
+    // without a warning.
+    function = reinterpret_cast<ShellExecuteFunction>(reinterpret_cast<void (*)()>(found));
+  }
+  return function;
+}
+
+// False when the shell cannot be loaded or cannot open the address.
+bool shell_opens(const char* address) {
+  ShellExecuteFunction open = shell_execute();
+  if (open == nullptr) return false;
+  HINSTANCE result = open(nullptr, "open", address, nullptr, nullptr, SW_SHOWMAXIMIZED);
+  return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
 }  // namespace
 
 void open_web_address(const char* address) {
-  HINSTANCE shell = ShellExecuteA(nullptr, "open", address, nullptr, nullptr, SW_SHOWMAXIMIZED);
-  if (reinterpret_cast<INT_PTR>(shell) > 32) return;
+  if (shell_opens(address)) return;
   start_registered_browser(address);
 }
