@@ -17,3 +17,15 @@ if(CALC_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# The Windows program must stay one small file (ui/CMakeLists.txt checks its
+# size). Nothing in it throws, looks up types at run time or starts a thread,
+# so the C++ exception and type-information runtimes, the guards of
+# function-local statics and the unwind tables are left out, and functions
+# and data that nothing uses are dropped at link time. The end-to-end test
+# driver, which does use exceptions, turns them back on for itself.
+if(WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options(-fno-exceptions -fno-rtti -fno-threadsafe-statics
+                      -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
+  add_link_options(-Wl,--gc-sections)
+endif()
