@@ -2,10 +2,9 @@
 """Runs the corpus through the native calc-eval and through calc-eval.exe
 under Wine, in degrees and in radians, and compares the result texts.
 
-They must be the same texts. The only difference let through is a last-digit
-one where the input calls a transcendental function: a 1-ulp difference of
-such a function can move the 13th significant digit by one (with its carry).
-Each such line is named in the output; every other difference fails.
+They must be the same texts, byte for byte: the engine carries its own math
+routines and number formatting, so no platform library's rounding shows in
+a result.
 
 Corpus lines are inputs as typed, with these escapes: \\n \\t \\r \\\\ and
 \\xHH. A line starting with "## " is a comment. A line "@gen PIECE..."
@@ -14,15 +13,11 @@ builds a long input from blank-separated pieces, each TEXT or TEXT^COUNT
 """
 
 import argparse
-import decimal
 import os
 import re
 import subprocess
 import sys
 
-TRANSCENDENTAL = re.compile(
-    rb"(?<![A-Za-z0-9_])(sin|cos|tan|asin|acos|atan|atan2|exp|ln|log|log10|power)[ \t\n]*\(")
-NUMBER_TEXT = re.compile(rb"-?[0-9]+\.[0-9]*(e[+-][0-9]{3})?|-?[0-9]{13,14}")
 ESCAPE = re.compile(rb"\\(x[0-9A-Fa-f]{2}|[ntr\\])")
 SIMPLE_ESCAPES = {b"n": b"\n", b"t": b"\t", b"r": b"\r", b"\\": b"\\"}
 UNITS = (("degrees", []), ("radians", ["--radians"]))
@@ -79,19 +74,6 @@ def evaluate(command, unit_options, inputs, work, name):
     return results[:-1]
 
 
-def within_last_digit(a, b):
-    """Both texts are numbers of the 13-digit format that differ by at most
-    one unit in their 13th significant digit."""
-    if not (NUMBER_TEXT.fullmatch(a) and NUMBER_TEXT.fullmatch(b)):
-        return False
-    x, y = decimal.Decimal(a.decode()), decimal.Decimal(b.decode())
-    if x == 0 or y == 0 or (x < 0) != (y < 0):
-        return False
-    larger = max(abs(x), abs(y))
-    unit = decimal.Decimal(1).scaleb(larger.adjusted() - 12)
-    return abs(x - y) <= unit
-
-
 def shown(text, limit=100):
     text = repr(text)[2:-1]
     return text if len(text) <= limit else "%s... (%d bytes)" % (text[:limit], len(text))
@@ -107,24 +89,18 @@ def main():
     os.makedirs(args.work, exist_ok=True)
 
     inputs = read_corpus(args.corpus)
-    passed = failed = allowed = 0
+    passed = failed = 0
     for unit, options in UNITS:
         native = evaluate([args.native], options, inputs, args.work, "native-" + unit)
         windows = evaluate(["wine", args.windows], options, inputs, args.work, "windows-" + unit)
         for (line, text), mine, theirs in zip(inputs, native, windows):
             if mine == theirs:
                 passed += 1
-            elif TRANSCENDENTAL.search(text) and within_last_digit(mine, theirs):
-                passed += 1
-                allowed += 1
-                print("LAST-DIGIT corpus line %d (%s) %s: native %s, Windows %s"
-                      % (line, unit, shown(text), shown(mine), shown(theirs)))
             else:
                 failed += 1
                 print("FAIL corpus line %d (%s) %s\n     native %s, Windows %s"
                       % (line, unit, shown(text), shown(mine), shown(theirs)))
-    print("%d inputs in 2 units; %d same texts, %d last-digit differences of transcendental functions"
-          % (len(inputs), passed - allowed, allowed))
+    print("%d inputs in 2 units; %d same texts" % (len(inputs), passed))
     print("calc-eval: %d passed, %d failed" % (passed, failed))
     return 1 if failed or not passed else 0
 

@@ -36,7 +36,7 @@ convert=/usr/bin/convert  # ImageMagick's, by its full path
 [ -x "$convert" ] || die "$convert is missing (Debian package imagemagick)"
 [ -f /usr/share/wine/fonts/marlett.ttf ] || die "Wine's fonts are missing (Debian package fonts-wine)"
 for program in "$native_bin/calc-eval" "$win32_bin/calc-eval.exe" "$win32_bin/sorvane-calc.exe" \
-               "$win32_bin/e2e-gui-driver.exe"; do
+               "$win32_bin/e2e-gui-driver.exe" "$win32_bin/plain-dialog.exe"; do
   [ -f "$program" ] || die "$program is missing: build first (cmake --preset native && cmake --build build/native; cmake --preset win32 && cmake --build build/win32)"
 done
 
@@ -144,6 +144,7 @@ echo "e2e: GUI driver"
 gui_driver() {
   timeout 300 wine "$win32_bin/e2e-gui-driver.exe" \
     --calc "$(winepath -w "$win32_bin/sorvane-calc.exe")" \
+    --plain-dialog "$(winepath -w "$win32_bin/plain-dialog.exe")" \
     --screenshots "$(winepath -w "$out/screenshots")" \
     --url-log "$(winepath -w "$url_log")" </dev/null 2>"$out/driver.stderr" | tee "$out/gui.log"
 }

@@ -119,9 +119,13 @@ void check_about_box(Suite& suite, const CalcProcess& calc) {
   check_closed(log, calc, "Escape");
 }
 
+// The About box's links are the first that this run uses: the shell is
+// loaded on the first one that opens a page.
 void check_about_links(Suite& suite, const CalcProcess& calc) {
   HWND about = open_about(suite.log, calc, "for its links");
+  expect_shell_loaded(suite, calc, false, "before any link was used");
   check_link(suite, GetDlgItem(about, ids::AUTHOR_LINK), quoted(CALC_AUTHOR_LINK_TEXT), CALC_AUTHOR_ADDRESS);
+  expect_shell_loaded(suite, calc, true, "after a link opened a page");
   check_link(suite, GetDlgItem(about, ids::STORE_LINK), quoted(CALC_BUILD_LINK_TEXT), CALC_STORE_ADDRESS);
   suite.log.expect_true("the About box stays open while web pages open",
                         find_thread_window(calc.thread_id(), ABOUT_CAPTION) != nullptr, "it closed");

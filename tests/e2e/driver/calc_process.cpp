@@ -37,7 +37,7 @@ BOOL CALLBACK match_process_window(HWND window, LPARAM context) {
 
 }  // namespace
 
-CalcProcess::CalcProcess(const std::string& exe_path) {
+CalcProcess::CalcProcess(const std::string& exe_path, const std::string& caption) {
   STARTUPINFOA startup = {};
   startup.cb = sizeof startup;
   std::vector<char> command_line(exe_path.begin(), exe_path.end());
@@ -48,7 +48,7 @@ CalcProcess::CalcProcess(const std::string& exe_path) {
                       &process_)) {
     throw Abort("cannot start " + exe_path + " (error " + std::to_string(GetLastError()) + ")");
   }
-  ProcessWindowSearch search{process_.dwProcessId, CALCULATOR_CAPTION, nullptr, 0};
+  ProcessWindowSearch search{process_.dwProcessId, caption, nullptr, 0};
   wait_until([&] {
     EnumWindows(match_process_window, reinterpret_cast<LPARAM>(&search));
     return search.found != nullptr;
@@ -56,7 +56,7 @@ CalcProcess::CalcProcess(const std::string& exe_path) {
              START_TIMEOUT_MS);
   if (!search.found) {
     TerminateProcess(process_.hProcess, 99);
-    throw Abort(std::string("no window with the caption ") + quoted(CALCULATOR_CAPTION) + " appeared");
+    throw Abort("no window with the caption " + quoted(caption) + " appeared");
   }
   window_ = search.found;
   thread_id_ = search.thread_id;

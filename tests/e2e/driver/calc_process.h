@@ -1,5 +1,6 @@
-// One run of the real sorvane-calc.exe: started as a user would start it,
-// and never left behind, whatever happens to the test.
+// One run of the real sorvane-calc.exe (or of another dialog program): started
+// as a user would start it, and never left behind, whatever happens to the
+// test.
 #pragma once
 
 #include <windows.h>
@@ -8,11 +9,13 @@
 
 namespace e2e {
 
+extern const char CALCULATOR_CAPTION[];
+
 class CalcProcess {
  public:
-  // Starts the program and waits for its calculator window; throws Abort
-  // when either fails.
-  explicit CalcProcess(const std::string& exe_path);
+  // Starts the program and waits for its main window, by default the
+  // calculator window; throws Abort when either fails.
+  explicit CalcProcess(const std::string& exe_path, const std::string& caption = CALCULATOR_CAPTION);
   ~CalcProcess();  // terminates the program if it is still running
   CalcProcess(const CalcProcess&) = delete;
   CalcProcess& operator=(const CalcProcess&) = delete;
@@ -20,6 +23,7 @@ class CalcProcess {
   HWND window() const { return window_; }
   HWND control(int id) const { return GetDlgItem(window_, id); }
   DWORD thread_id() const { return thread_id_; }
+  DWORD process_id() const { return process_.dwProcessId; }
   HWND focus() const;
 
   // A visible top-level window of the program with this caption, waited for.
@@ -39,7 +43,5 @@ class CalcProcess {
   DWORD thread_id_ = 0;
   HWND window_ = nullptr;
 };
-
-extern const char CALCULATOR_CAPTION[];
 
 }  // namespace e2e

@@ -2,7 +2,7 @@
 // would, with key presses and mouse clicks, checking what its windows show.
 // Prints one PASS or FAIL line per check and ends with "N passed, N failed".
 //
-// Usage: e2e-gui-driver --calc EXE --screenshots DIR --url-log FILE
+// Usage: e2e-gui-driver --calc EXE --plain-dialog EXE --screenshots DIR --url-log FILE
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,11 +26,14 @@ bool parse_arguments(int argc, char** argv, e2e::DriverConfig& config) {
       config.screenshot_dir = argv[i + 1];
     } else if (std::strcmp(argv[i], "--url-log") == 0) {
       config.url_log = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--plain-dialog") == 0) {
+      config.plain_dialog_exe = argv[i + 1];
     } else {
       return false;
     }
   }
-  return argc % 2 == 1 && !config.calc_exe.empty() && !config.screenshot_dir.empty() && !config.url_log.empty();
+  return argc % 2 == 1 && !config.calc_exe.empty() && !config.screenshot_dir.empty() && !config.url_log.empty() &&
+         !config.plain_dialog_exe.empty();
 }
 
 using SuiteFunction = void (*)(Suite&, CalcProcess&);
@@ -53,6 +56,7 @@ void run_guarded(Suite& suite, const char* name, SuiteFunction run, CalcProcess&
 void run_all(Suite& suite) {
   try {
     CalcProcess calc(suite.config.calc_exe);
+    run_guarded(suite, "DLLs at start-up", e2e::run_start_up_dlls_suite, calc);
     run_guarded(suite, "calculator window", e2e::run_calculator_window_suite, calc);
     run_guarded(suite, "function picker", e2e::run_function_picker_suite, calc);
     run_guarded(suite, "About box and links", e2e::run_about_and_links_suite, calc);
@@ -73,7 +77,7 @@ void run_all(Suite& suite) {
 int main(int argc, char** argv) {
   e2e::DriverConfig config;
   if (!parse_arguments(argc, argv, config)) {
-    std::fprintf(stderr, "usage: e2e-gui-driver --calc EXE --screenshots DIR --url-log FILE\n");
+    std::fprintf(stderr, "usage: e2e-gui-driver --calc EXE --plain-dialog EXE --screenshots DIR --url-log FILE\n");
     return 2;
   }
   e2e::CheckLog log;

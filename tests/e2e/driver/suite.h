@@ -13,6 +13,7 @@ struct DriverConfig {
   std::string calc_exe;        // Windows path of sorvane-calc.exe
   std::string screenshot_dir;  // where calculator.bmp, picker.bmp, about.bmp go
   std::string url_log;         // file that the stand-in browser appends each opened address to
+  std::string plain_dialog_exe;  // Windows path of plain-dialog.exe, the start-up yardstick
 };
 
 struct Suite {
@@ -43,6 +44,10 @@ class CalcProcess;
 void run_calculator_window_suite(Suite& suite, CalcProcess& calc);
 void run_function_picker_suite(Suite& suite, CalcProcess& calc);
 void run_about_and_links_suite(Suite& suite, CalcProcess& calc);
+// Right after the start, before any link was used.
+void run_start_up_dlls_suite(Suite& suite, CalcProcess& calc);
+// Whether the calculator has loaded the shell by now.
+void expect_shell_loaded(Suite& suite, const CalcProcess& calc, bool loaded, const std::string& when);
 // These end the program themselves.
 void run_escape_exit_suite(Suite& suite, CalcProcess& calc);
 void run_close_box_exit_suite(Suite& suite, CalcProcess& calc);
