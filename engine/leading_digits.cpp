@@ -1,9 +1,11 @@
-// The digits come from the value times a power of ten, as a 192-bit product
-// of the mantissa and the power's 128 leading bits. That power is at most 3
-// units of its last bit too small, so the product falls short of the exact
-// one by less than 3 * mantissa < 2^64; only when its fraction is closer than
-// that to the next integer (about one double in 2^57, or a value whose
-// scaled expansion ends there exactly) does the exact comparison decide.
+// The digits are the integer part of the value times a power of ten. From
+// about 10^-10 to 10^18 that power's five part fits 64 bits and the product
+// is exact. Elsewhere it is a 192-bit product of the mantissa and the power's
+// 128 leading bits, which are at most 3 units of their last bit too small, so
+// the product falls short of the exact one by less than 3 * mantissa < 2^64;
+// only when its fraction is closer than that to the next integer (about one
+// double in 2^57, or a value whose scaled expansion ends there exactly) does
+// the exact comparison decide.
 #include "leading_digits.h"
 
 #include "bit_count.h"
@@ -56,18 +58,51 @@ PowerOfFive power_of_five(int n) {
   const int rest = (n + BLOCK_OFFSET) % POWER_OF_FIVE_BLOCK;
   const PowerOfFive& block = POWER_OF_FIVE_BLOCKS[index];
   if (rest == 0) return block;
-  // (high, low) * 5^rest has 191 or 192 bits: keep the top 128.
+  // (high, low) * 5^rest has 130 to 191 bits: keep the top 128.
   const std::uint64_t factor = SMALL_POWERS_OF_FIVE[rest];
   const Uint128 low = multiply_wide(block.low, factor);
   Uint128 high = multiply_wide(block.high, factor);
   high.low += low.high;
   high.high += high.low < low.high;
-  const int shift = bit_length(high.high);  // bits below the top 128, 2 to 63
+  const int shift = bit_length(high.high);  // bits dropped, 2 to 63
   PowerOfFive result;
   result.high = high.high << (64 - shift) | high.low >> shift;
   result.low = high.low << (64 - shift) | low.low >> shift;
   result.binary_exponent = block.binary_exponent + shift;
   return result;
+}
+
+// floor(magnitude * 10^scale) for 0 <= scale <= 27 (magnitudes from about
+// 10^-10 to 10^18), where 5^scale fits 64 bits and the product is exact.
+std::uint64_t exactly_scaled(const BinaryValue& value, int scale) {
+  const Uint128 product = multiply_wide(value.mantissa, SMALL_POWERS_OF_FIVE[scale]);
+  // The product is below 2^116 and the result at least 2^56, so the shift
+  // stays below 60; a left shift only happens for a product below 2^61.
+  const int shift = -(value.exponent + scale);
+  if (shift <= 0) return product.low << -shift;
+  return product.high << (64 - shift) | product.low >> shift;
+}
+
+// floor(magnitude * 10^scale) for any scale, from the 128 leading bits of
+// 5^scale, with the exact comparison for the close calls.
+std::uint64_t approximately_scaled(const BinaryValue& value, int scale) {
+  const PowerOfFive power = power_of_five(scale);
+  // mantissa * power: 179 to 181 bits in three words.
+  const Uint128 low = multiply_wide(value.mantissa, power.low);
+  Uint128 high = multiply_wide(value.mantissa, power.high);
+  high.low += low.high;
+  high.high += high.low < low.high;
+  // The scaled value is that product times 2^-shift, 119 <= shift <= 124.
+  const int shift = -(value.exponent + scale + power.binary_exponent);
+  const int high_shift = shift - 64;
+  const std::uint64_t scaled = high.high << (64 - high_shift) | high.low >> high_shift;
+  const std::uint64_t fraction_mask = (std::uint64_t{1} << high_shift) - 1;
+  const std::uint64_t error_bound = 3 * value.mantissa;
+  if ((high.low & fraction_mask) == fraction_mask && low.low > 0 - error_bound &&
+      scaled_at_least(value.mantissa, value.exponent, scale, scaled + 1)) {
+    return scaled + 1;
+  }
+  return scaled;
 }
 
 }  // namespace
@@ -78,22 +113,8 @@ LeadingDigits leading_digits(double magnitude) {
   // magnitude * 10^(17 - k) lies in [10^17, 2 * 10^18).
   const int k = floor_log10_of_power_of_two(value.exponent + FRACTION_BITS);
   const int scale = 17 - k;
-  const PowerOfFive power = power_of_five(scale);
-  // mantissa * power: 179 to 181 bits in three words.
-  const Uint128 low = multiply_wide(value.mantissa, power.low);
-  Uint128 high = multiply_wide(value.mantissa, power.high);
-  high.low += low.high;
-  high.high += high.low < low.high;
-  // The scaled value is that product times 2^-shift, 119 <= shift <= 124.
-  const int shift = -(value.exponent + scale + power.binary_exponent);
-  const int high_shift = shift - 64;
-  std::uint64_t scaled = high.high << (64 - high_shift) | high.low >> high_shift;
-  const std::uint64_t fraction_mask = (std::uint64_t{1} << high_shift) - 1;
-  const std::uint64_t error_bound = 3 * value.mantissa;
-  if ((high.low & fraction_mask) == fraction_mask && low.low > 0 - error_bound &&
-      scaled_at_least(value.mantissa, value.exponent, scale, scaled + 1)) {
-    ++scaled;
-  }
+  const std::uint64_t scaled = scale >= 0 && scale < POWER_OF_FIVE_BLOCK ? exactly_scaled(value, scale)
+                                                                         : approximately_scaled(value, scale);
   if (scaled >= EIGHTEEN_DIGITS) return {scaled / 10, k + 2};
   return {scaled, k + 1};
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "digit_pairs.h"
 #include "double_bits.h"
 #include "leading_digits.h"
 
@@ -13,7 +14,14 @@ namespace {
 enum : int {
   RESULT_DIGITS = 13,       // shown
   FIXED_MAX_EXPONENT = 13,  // larger exponents switch to exponential notation
-  LOW_DIGITS = 7,           // the shown digits are written in two 32-bit halves
+  // The 14 digits of the shown value (a leading 0 unless the rounding
+  // carried) in two halves of 6 and 8.
+  HIGH_PAIRS = 3,
+  LOW_PAIRS = 4,
+  // The fraction block starts at most 14 digits in and is 13 long.
+  SHOWN_TEXT_SIZE = 2 * RESULT_DIGITS + 2,
+  // A sign, at most 13 integer digits and the point before that block.
+  COMPOSE_SIZE = 2 * RESULT_DIGITS + 2,
 };
 
 const std::uint64_t SIGN_BIT = 0x8000000000000000ull;
@@ -23,7 +31,7 @@ const std::uint64_t QUIET_BIT = 0x0008000000000000ull;
 const std::uint64_t INDEFINITE_NAN = 0xFFF8000000000000ull;
 const std::uint64_t SEVENTEEN_DIGITS = 100000000000000000ull;  // 10^17
 const std::uint64_t THIRTEEN_DIGITS = 10000000000000ull;       // 10^13
-const std::uint32_t LOW_DIGITS_UNIT = 10000000u;               // 10^7
+const std::uint32_t LOW_DIGITS_UNIT = 100000000u;              // 10^(2 * LOW_PAIRS)
 
 int write_text(char* out, const char* text) {
   const int length = static_cast<int>(std::strlen(text));
@@ -60,31 +68,24 @@ LeadingDigits round_to_seventeen(LeadingDigits x) {
 
 // The shown digits: the 17 rounded once more, half up, to 13.
 struct ShownDigits {
-  char digit[RESULT_DIGITS + 1];
-  int count;     // 13, or 14 after a carry out of the first digit
-  int exponent;  // after that carry
+  // A '0' before 13 digits, or 14 digits; zeros after them, so that the
+  // fraction can be copied as one whole block.
+  char text[SHOWN_TEXT_SIZE];
+  int first;     // index of the first shown digit in text
+  int exponent;  // after a carry out of the first digit
 };
-
-void write_digits(std::uint32_t x, char* out, int count) {
-  for (int i = count - 1; i >= 0; --i) {
-    out[i] = static_cast<char>('0' + x % 10);
-    x /= 10;
-  }
-}
 
 ShownDigits round_to_shown_digits(LeadingDigits x) {
   const std::uint64_t shown_value = (x.digits + 5000) / 10000;
   ShownDigits shown;
-  shown.count = RESULT_DIGITS;
-  shown.exponent = x.exponent;
-  if (shown_value == THIRTEEN_DIGITS) {
-    shown.count = RESULT_DIGITS + 1;
-    ++shown.exponent;
-  }
   const auto high = static_cast<std::uint32_t>(shown_value / LOW_DIGITS_UNIT);
-  const auto low = static_cast<std::uint32_t>(shown_value - std::uint64_t{high} * LOW_DIGITS_UNIT);
-  write_digits(high, shown.digit, shown.count - LOW_DIGITS);
-  write_digits(low, shown.digit + shown.count - LOW_DIGITS, LOW_DIGITS);
+  write_digit_pairs<HIGH_PAIRS>(high, shown.text);
+  write_digit_pairs<LOW_PAIRS>(static_cast<std::uint32_t>(shown_value - std::uint64_t{high} * LOW_DIGITS_UNIT),
+                               shown.text + 2 * HIGH_PAIRS);
+  std::memset(shown.text + RESULT_DIGITS + 1, '0', SHOWN_TEXT_SIZE - RESULT_DIGITS - 1);
+  const bool carried = shown_value == THIRTEEN_DIGITS;
+  shown.first = carried ? 0 : 1;
+  shown.exponent = carried ? x.exponent + 1 : x.exponent;
   return shown;
 }
 
@@ -94,50 +95,56 @@ int trim_fraction_zeros(const char* text, int end) {
   return end;
 }
 
-int write_fixed(const ShownDigits& shown, int first_exponent, char* out, int length) {
+// The writers copy fixed-size blocks into a text buffer of COMPOSE_SIZE
+// bytes; whatever lands behind the end is overwritten or cut off.
+int write_fixed(const ShownDigits& shown, int first_exponent, char* text, int length) {
+  const char* digit = shown.text + shown.first;
   if (shown.exponent == 0) {
-    out[length++] = '0';
+    text[length++] = '0';
   } else {
-    std::memcpy(out + length, shown.digit, shown.exponent);
+    std::memcpy(text + length, digit, RESULT_DIGITS + 1);
     length += shown.exponent;
   }
   const int fraction_digits = RESULT_DIGITS - first_exponent;
   if (fraction_digits > 0) {
-    out[length++] = '.';
-    std::memcpy(out + length, shown.digit + shown.exponent, fraction_digits);
-    length = trim_fraction_zeros(out, length + fraction_digits);
+    text[length++] = '.';
+    std::memcpy(text + length, digit + shown.exponent, RESULT_DIGITS);
+    length = trim_fraction_zeros(text, length + fraction_digits);
   }
   return length;
 }
 
-int write_exponential(const ShownDigits& shown, char* out, int length) {
-  out[length++] = shown.digit[0];
-  out[length++] = '.';
-  std::memcpy(out + length, shown.digit + 1, RESULT_DIGITS - 1);
-  length = trim_fraction_zeros(out, length + RESULT_DIGITS - 1);
+int write_exponential(const ShownDigits& shown, char* text, int length) {
+  const char* digit = shown.text + shown.first;
+  text[length++] = digit[0];
+  text[length++] = '.';
+  std::memcpy(text + length, digit + 1, RESULT_DIGITS - 1);
+  length = trim_fraction_zeros(text, length + RESULT_DIGITS - 1);
   const int power = shown.exponent - 1;
   const int magnitude = power < 0 ? -power : power;
-  out[length++] = 'e';
-  out[length++] = power < 0 ? '-' : '+';
-  out[length++] = static_cast<char>('0' + magnitude / 100);
-  out[length++] = static_cast<char>('0' + magnitude / 10 % 10);
-  out[length++] = static_cast<char>('0' + magnitude % 10);
+  text[length++] = 'e';
+  text[length++] = power < 0 ? '-' : '+';
+  text[length++] = static_cast<char>('0' + magnitude / 100);
+  text[length++] = static_cast<char>('0' + magnitude / 10 % 10);
+  text[length++] = static_cast<char>('0' + magnitude % 10);
   return length;
 }
 
-int format_finite(double value, char* out) {
-  const LeadingDigits digits = round_to_seventeen(leading_digits(value < 0 ? -value : value));
+int format_finite(std::uint64_t bits, char* out) {
+  const LeadingDigits digits = round_to_seventeen(leading_digits(from_bits(bits & ~SIGN_BIT)));
   // The notation follows the exponent before the 13-digit rounding.
   const int first_exponent = digits.exponent;
   const ShownDigits shown = round_to_shown_digits(digits);
+  char text[COMPOSE_SIZE] = {};
   int length = 0;
-  if (value < 0) out[length++] = '-';
+  if (bits & SIGN_BIT) text[length++] = '-';
   if (first_exponent >= 0 && first_exponent <= FIXED_MAX_EXPONENT) {
-    length = write_fixed(shown, first_exponent, out, length);
+    length = write_fixed(shown, first_exponent, text, length);
   } else {
-    length = write_exponential(shown, out, length);
+    length = write_exponential(shown, text, length);
   }
-  out[length] = '\0';
+  text[length] = '\0';
+  std::memcpy(out, text, FORMATTED_NUMBER_SIZE);
   return length;
 }
 
@@ -147,7 +154,7 @@ int format_number(double value, char* out) {
   const std::uint64_t bits = as_bits(value);
   if ((bits & EXPONENT_MASK) == EXPONENT_MASK) return format_non_finite(bits, out);
   if ((bits & ~SIGN_BIT) == 0) return write_text(out, "0.");  // no sign on -0
-  return format_finite(value, out);
+  return format_finite(bits, out);
 }
 
 }  // namespace calc
