@@ -21,7 +21,7 @@ namespace {
 calc::StringPtr input_text(const char* input) {
   const void* nul = std::memchr(input, '\0', CalcRequest::INPUT_SIZE - 1);
   const auto length = static_cast<std::int32_t>(nul ? static_cast<const char*>(nul) - input : CalcRequest::INPUT_SIZE - 1);
-  return calc::StringPtr(new calc::String(input, length));
+  return calc::StringPtr(calc::String::make(input, length));
 }
 
 void calculate_into(const char* input, bool degrees, char* result) {

@@ -27,19 +27,20 @@ bool convert_short_literal(const char* text, std::int32_t length, double* value)
   // 19 digits cannot overflow 64 bits; 2^53 and below are exact doubles.
   enum : int { MAX_DIGITS = 19, MAX_SCALE = 22, MAX_EXPONENT_DIGITS = 4 };
   const std::uint64_t EXACT_LIMIT = std::uint64_t{1} << 53;
+  // The text is a String's: the NUL at `length` ends every digit run.
   const char* p = text;
   const char* const end = text + length;
   std::uint64_t digits = 0;
   unsigned d;
-  while (p < end && (d = digit_value(*p)) <= 9) {
+  while ((d = digit_value(*p)) <= 9) {
     digits = digits * 10 + d;
     ++p;
   }
   std::int32_t count = static_cast<std::int32_t>(p - text);
   std::int32_t scale = 0;
-  if (p < end && *p == '.') {
+  if (*p == '.') {
     const char* const fraction = ++p;
-    while (p < end && (d = digit_value(*p)) <= 9) {
+    while ((d = digit_value(*p)) <= 9) {
       digits = digits * 10 + d;
       ++p;
     }

@@ -11,7 +11,8 @@ class Number final : public Object {
   // Raises the StringPtr "Invalid expression" unless `text` is one whole
   // decimal number.
   explicit Number(StringPtr text);
-  // The same, for a text whose length the caller already knows.
+  // The same, for a text whose length the caller already knows (the NUL
+  // stands at `length`).
   Number(StringPtr text, std::int32_t length);
 
   std::int32_t class_id() const override { return CLASS_NUMBER; }

@@ -68,6 +68,25 @@ Node* Parser::parse_sum() {
   }
 }
 
+// unary: (PLUS | MINUS) unary, made 0 + x or 0 - x | primary; a sign
+// without an operand gives no tree. Small, so that the product loop takes
+// its common case without a call.
+inline Node* Parser::parse_unary() {
+  const TokenKind op = current_token()->kind;
+  if (!is_sum_operator(op)) return parse_primary();
+  return parse_signed(op);
+}
+
+// The sign case of unary.
+Node* Parser::parse_signed(TokenKind op) {
+  advance_token();
+  Node* operand = parse_unary();
+  if (!operand) return nullptr;
+  Number* zero_value = new Number(0.0);
+  Node* zero = new Node(NUMBER, zero_value, nullptr);
+  return new Node(op, zero, operand);
+}
+
 // product: unary {(MULT | DIV) unary}, left-associative; an operator whose
 // unary is missing stays consumed and is dropped.
 Node* Parser::parse_product() {
@@ -81,19 +100,6 @@ Node* Parser::parse_product() {
     if (!right) return left;
     left = new Node(op, left, right);
   }
-}
-
-// unary: (PLUS | MINUS) unary, made 0 + x or 0 - x | primary; a sign
-// without an operand gives no tree.
-Node* Parser::parse_unary() {
-  const TokenKind op = current_token()->kind;
-  if (!is_sum_operator(op)) return parse_primary();
-  advance_token();
-  Node* operand = parse_unary();
-  if (!operand) return nullptr;
-  Number* zero_value = new Number(0.0);
-  Node* zero = new Node(NUMBER, zero_value, nullptr);
-  return new Node(op, zero, operand);
 }
 
 // primary: LEFT_PARENT sum any-token | IDENTIFIER [call arguments] | NUMBER;

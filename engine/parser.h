@@ -76,6 +76,7 @@ class Parser {
   Node* parse_sum();
   Node* parse_product();
   Node* parse_unary();
+  Node* parse_signed(TokenKind sign);
   Node* parse_primary();
   ObjectList* parse_call_arguments();
   ObjectList* parse_argument_list();

@@ -18,7 +18,7 @@ class StringBuilder final : public Object {
   }
 
   std::int32_t class_id() const override { return CLASS_STRING_BUILDER; }
-  StringPtr to_string() const override { return StringPtr(new String(buffer_, length_)); }
+  StringPtr to_string() const override { return StringPtr(String::make(buffer_, length_)); }
   bool equals(const Object& other) const override { return this == &other; }
 
   void make_room(std::int32_t n) {

@@ -31,7 +31,7 @@ bool String::equals(const Object& other) const {
 }
 
 bool String::equals_name(const char* name, std::int32_t length) const {
-  const char* probe = (new String(name, length))->chars.ptr;
+  const char* probe = make(name, length)->chars.ptr;
   for (const char* own = chars.ptr; *own == *probe; ++own, ++probe) {
     if (*own == '\0') return true;
   }
@@ -40,7 +40,9 @@ bool String::equals_name(const char* name, std::int32_t length) const {
 
 std::int32_t String::length() const { return static_cast<std::int32_t>(std::strlen(chars.ptr)); }
 
-StringPtr StringPtr::from_text(const char* text) { return StringPtr(new String(text)); }
+StringPtr StringPtr::from_text(const char* text) {
+  return StringPtr(String::make(text, static_cast<std::int32_t>(std::strlen(text))));
+}
 
 StringPtr StringPtr::from_object(const Object* object) {
   return object ? object->to_string() : from_text("null");

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "object.h"
 
@@ -42,6 +43,20 @@ class String final : public Object {
  public:
   explicit String(const char* text);
   String(const char* text, std::int32_t length) : chars{copy_into_arena(text, length)} {}
+
+  enum : std::int32_t { RECORD_SIZE = 16 };
+  // The same String as `new String(text, length)` with the record and the
+  // characters in one arena step: the record ends on a record boundary, so
+  // the characters land where their own allocation would have put them, and
+  // the arena holds the same bytes.
+  static String* make(const char* text, std::int32_t length) {
+    char* block = static_cast<char*>(scratch_arena.allocate(RECORD_SIZE + length + 1, ARENA_RECORD_ALIGNMENT));
+    char* own_chars = block + RECORD_SIZE;
+    copy_chars(own_chars, text, length);
+    own_chars[length] = '\0';
+    return ::new (block) String(own_chars, Adopt{});
+  }
+
   String(const char* first, std::int32_t first_length, const char* second, std::int32_t second_length);
 
   std::int32_t class_id() const override { return CLASS_STRING; }
@@ -57,6 +72,9 @@ class String final : public Object {
   const char* text() const { return chars.ptr; }
 
  private:
+  struct Adopt {};
+  String(char* own_chars, Adopt) : chars{own_chars} {}
+
   Ref<char> chars;
 };
 
@@ -76,5 +94,7 @@ class StringPtr {
 };
 
 static_assert(sizeof(String) == 16, "arena records must not depend on the pointer size");
+static_assert(sizeof(String) == String::RECORD_SIZE && sizeof(String) % ARENA_RECORD_ALIGNMENT == 0,
+              "String::make puts the characters right after the record");
 
 }  // namespace calc
