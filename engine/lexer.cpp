@@ -75,8 +75,8 @@ void Parser::raise_unsupported_char(char c) {
   raise_message({"Unsupported char :\"", text, "\""});
 }
 
-// Moves the cursor over the characters of `char_class`. Only called where
-// the cursor is inside the text or on its NUL, which belongs to no class.
+// Moves the cursor over the characters of `char_class`; the NUL belongs to
+// no class.
 void Parser::skip_while(unsigned char char_class) {
   std::int32_t pos = char_pos;
   while (CHAR_CLASSES[source_chars[pos]] & char_class) ++pos;
@@ -92,16 +92,27 @@ Node* Parser::complete_identifier(StringBuilder& lexeme, std::int32_t start) {
   return new Node(IDENTIFIER, name, nullptr);
 }
 
-Node* Parser::complete_number(StringBuilder& lexeme, std::int32_t start) {
+// `read` holds the digits the number states went over, or is null when the
+// lexeme has an exponent part (the Number then reads the text itself).
+Node* Parser::complete_number(StringBuilder& lexeme, std::int32_t start, const LiteralDigits* read) {
   lexeme.append(source_chars + start, char_pos - start);
   const StringPtr text = lexeme.to_string();
-  Number* number = new Number(text, lexeme.length());
+  Number* number = read ? new Number(text, lexeme.length(), *read) : new Number(text, lexeme.length());
   return new Node(NUMBER, number, nullptr);
 }
 
+// Moves the cursor over a run of digits, adding them to `literal`.
+void Parser::read_digits(LiteralDigits& literal) {
+  char_pos = static_cast<std::int32_t>(literal.read(source_chars + char_pos) - source_chars);
+}
+
+// Past LEX_START the cursor stays inside the text or on its NUL (every
+// character before it was read as something other than NUL), so the states
+// that collect read the characters without the bounds test of peek_char.
 Node* Parser::next_token() {
   StringBuilder lexeme;   // every call takes a new lexeme buffer, token or not
   std::int32_t start = 0;  // where the name or number began
+  LiteralDigits literal;   // a number's digits, read as the states go over them
   LexState state = LEX_START;
   for (;;) {
     switch (state) {
@@ -168,29 +179,32 @@ Node* Parser::next_token() {
       // '.': LEX_FRACTION. 'E' or 'e': LEX_EXPONENT_START. Digit: collected.
       // Any other byte: the NUMBER is complete.
       case LEX_INTEGER:
-        skip_while(DIGIT);
-        if (peek_char() == '.') {
+        read_digits(literal);
+        if (source_chars[char_pos] == '.') {
           state = LEX_FRACTION;
-        } else if (is_exponent_letter(peek_char())) {
+        } else if (is_exponent_letter(source_chars[char_pos])) {
           state = LEX_EXPONENT_START;
         } else {
-          return complete_number(lexeme, start);
+          return complete_number(lexeme, start, &literal);
         }
         ++char_pos;
         break;
       // 'E' or 'e': LEX_EXPONENT_START. Digit: collected. Any other byte,
       // also a second '.': the NUMBER is complete.
-      case LEX_FRACTION:
-        skip_while(DIGIT);
-        if (!is_exponent_letter(peek_char())) return complete_number(lexeme, start);
+      case LEX_FRACTION: {
+        const std::int32_t fraction = char_pos;
+        read_digits(literal);
+        literal.scale = fraction - char_pos;
+        if (!is_exponent_letter(source_chars[char_pos])) return complete_number(lexeme, start, &literal);
         ++char_pos;
         state = LEX_EXPONENT_START;
         break;
+      }
       // '+', '-' or digit: collected, LEX_EXPONENT_DIGITS. Any other byte:
       // the NUMBER is complete.
       case LEX_EXPONENT_START: {
         const char c = peek_char();
-        if (c != '+' && c != '-' && !is_digit(c)) return complete_number(lexeme, start);
+        if (c != '+' && c != '-' && !is_digit(c)) return complete_number(lexeme, start, nullptr);
         ++char_pos;
         state = LEX_EXPONENT_DIGITS;
         break;
@@ -198,7 +212,7 @@ Node* Parser::next_token() {
       // Digit: collected. Any other byte: the NUMBER is complete.
       case LEX_EXPONENT_DIGITS:
         skip_while(DIGIT);
-        return complete_number(lexeme, start);
+        return complete_number(lexeme, start, nullptr);
     }
   }
 }

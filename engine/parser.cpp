@@ -70,11 +70,12 @@ Node* Parser::parse_sum() {
 
 // unary: (PLUS | MINUS) unary, made 0 + x or 0 - x | primary; a sign
 // without an operand gives no tree. Small, so that the product loop takes
-// its common case without a call.
+// its commonest case, a number, without a call.
 inline Node* Parser::parse_unary() {
-  const TokenKind op = current_token()->kind;
-  if (!is_sum_operator(op)) return parse_primary();
-  return parse_signed(op);
+  Node* token = current_token();
+  if (token->kind == NUMBER) return advance_token();  // what primary does with it
+  if (!is_sum_operator(token->kind)) return parse_primary();
+  return parse_signed(token->kind);
 }
 
 // The sign case of unary.

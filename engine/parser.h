@@ -12,6 +12,7 @@
 namespace calc {
 
 class StringBuilder;
+struct LiteralDigits;
 
 enum LexState {
   LEX_START,
@@ -59,7 +60,8 @@ class Parser {
  private:
   void skip_while(unsigned char char_class);
   Node* complete_identifier(StringBuilder& lexeme, std::int32_t start);
-  Node* complete_number(StringBuilder& lexeme, std::int32_t start);
+  void read_digits(LiteralDigits& literal);
+  Node* complete_number(StringBuilder& lexeme, std::int32_t start, const LiteralDigits* read);
   [[noreturn]] static void raise_unsupported_char(char c);
 
   // Grammar.
