@@ -17,7 +17,7 @@ bench     libbenchmark-dev libmuparser-dev valgrind
 fuzz      clang libclang-rt-14-dev
 win32     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
 wine      wine wine32:i386 fonts-wine
-e2e       wine wine32:i386 fonts-wine xvfb x11-apps imagemagick python3
+e2e       wine wine32:i386 fonts-wine xvfb x11-apps libx11-6 imagemagick python3
 '
 
 usage() {
