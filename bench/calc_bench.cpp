@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_rows.h"
-#include "calc_request.h"
+#include "calculate_text.h"
 #include "muparser_peer.h"
 #include "ratio_reporter.h"
 #include "row_check.h"
@@ -18,8 +18,7 @@ namespace {
 
 void time_ours(benchmark::State& state, const std::string& input) {
   auto request = std::make_unique<CalcRequest>();
-  std::memcpy(request->input, input.c_str(), input.size() + 1);
-  request->degrees = 1;
+  calculate_text(*request, input.data(), input.size(), true);  // fills it; the loop recalculates
   for (auto _ : state) {
     request->calculate();
     benchmark::DoNotOptimize(request->result);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench_rows.h"
-#include "calc_request.h"
+#include "calculate_text.h"
 #include "muparser_peer.h"
 
 namespace {
@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
   auto request = std::make_unique<CalcRequest>();
   MuparserPeer peer;
   if (engine == "ours") {
-    std::memcpy(request->input, row.ours.c_str(), row.ours.size() + 1);
-    request->degrees = 1;
-    for (long i = 0; i < calls; ++i) request->calculate();
-    last = request->result;
+    // The first call fills the request; the others recalculate it, as the
+    // benchmark's loop does.
+    if (calls > 0) last = calculate_text(*request, row.ours.data(), row.ours.size(), true);
+    for (long i = 1; i < calls; ++i) request->calculate();
   } else if (engine == "muparser") {
     for (long i = 0; i < calls; ++i) last = peer.calculate(row.peer);
   } else {

@@ -5,17 +5,14 @@
 #include <cstring>
 #include <memory>
 
-#include "calc_request.h"
+#include "calculate_text.h"
 #include "muparser_peer.h"
 
 namespace {
 
 std::string our_result(const std::string& input) {
   auto request = std::make_unique<CalcRequest>();
-  std::strncpy(request->input, input.c_str(), CalcRequest::INPUT_SIZE - 1);
-  request->degrees = 1;
-  request->calculate();
-  return request->result;
+  return calculate_text(*request, input.data(), input.size(), true);
 }
 
 // Our texts ("5.", "5.e-002", "1.#INF") and "%.13g" differ in form only;

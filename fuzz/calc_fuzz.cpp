@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "calc_request.h"
+#include "calculate_text.h"
 
 namespace {
 
@@ -23,12 +23,10 @@ const std::size_t kMaxInput = CalcRequest::INPUT_SIZE - 1;
 // A fresh request per call, as the window makes one per keystroke. The
 // result is pre-filled with non-zero bytes so that a missing terminator is
 // seen rather than hidden by a lucky zero.
-std::string calculate_text(const std::string& input, unsigned char degrees) {
+std::string checked_result(const std::string& input, unsigned char degrees) {
   CalcRequest request;
-  std::memcpy(request.input, input.data(), input.size());
-  request.degrees = degrees;
   std::memset(request.result, 0x5A, sizeof request.result);
-  request.calculate();
+  calculate_text(request, input.data(), input.size(), degrees != 0);
   const void* end = std::memchr(request.result, 0, sizeof request.result);
   if (end == nullptr) fail("result not NUL-terminated within 200 bytes", input);
   if (request.result[0] == 0) fail("empty result", input);
@@ -36,14 +34,14 @@ std::string calculate_text(const std::string& input, unsigned char degrees) {
 }
 
 void check_repeatable(const std::string& input, unsigned char degrees) {
-  std::string first = calculate_text(input, degrees);
-  std::string second = calculate_text(input, degrees);
+  std::string first = checked_result(input, degrees);
+  std::string second = checked_result(input, degrees);
   if (first != second) fail("different results for the same input", first + " / " + second);
 }
 
 // Nothing of a calculation may leak into the next one.
 void check_probe(unsigned char degrees) {
-  std::string probe = calculate_text("1+2*3", degrees);
+  std::string probe = checked_result("1+2*3", degrees);
   if (probe != "7.") fail("probe 1+2*3 gave", probe);
 }
 

@@ -8,7 +8,7 @@
 #include <io.h>
 #endif
 
-#include "calc_request.h"
+#include "calculate_text.h"
 
 namespace {
 
@@ -66,26 +66,22 @@ int parse_options(int argc, char** argv, Options& options) {
   return 0;
 }
 
-void print_result(CalcRequest& request, char separator) {
-  request.calculate();
-  std::fputs(request.result, stdout);
-  std::fputc(separator, stdout);
+void print_result(CalcRequest& request, const char* text, std::size_t length, const Options& options) {
+  std::fputs(calculate_text(request, text, length, options.degrees != 0), stdout);
+  std::fputc(options.separator, stdout);
 }
 
 void evaluate_arguments(int argc, char** argv, const Options& options) {
-  for (int i = options.first_expression; i < argc; ++i) {
-    CalcRequest request;
-    std::strncpy(request.input, argv[i], CalcRequest::INPUT_SIZE - 1);
-    request.degrees = options.degrees;
-    print_result(request, options.separator);
-  }
+  CalcRequest request;
+  for (int i = options.first_expression; i < argc; ++i) print_result(request, argv[i], std::strlen(argv[i]), options);
 }
 
 // Streams records from standard input; a record's characters past the first
 // 9999 are read and dropped, as the window's input box would cut them.
 void evaluate_records(const Options& options) {
   CalcRequest request;
-  int length = 0;
+  char record[CalcRequest::INPUT_SIZE - 1];
+  std::size_t length = 0;
   bool record_open = false;
   char chunk[65536];
   std::size_t got;
@@ -93,22 +89,16 @@ void evaluate_records(const Options& options) {
     for (std::size_t i = 0; i < got; ++i) {
       const char c = chunk[i];
       if (c == options.separator) {
-        request.input[length] = '\0';
-        request.degrees = options.degrees;
-        print_result(request, options.separator);
+        print_result(request, record, length, options);
         length = 0;
         record_open = false;
       } else {
         record_open = true;
-        if (length < CalcRequest::INPUT_SIZE - 1) request.input[length++] = c;
+        if (length < sizeof record) record[length++] = c;
       }
     }
   }
-  if (record_open) {  // a last record without its separator
-    request.input[length] = '\0';
-    request.degrees = options.degrees;
-    print_result(request, options.separator);
-  }
+  if (record_open) print_result(request, record, length, options);  // a last record without its separator
 }
 
 }  // namespace

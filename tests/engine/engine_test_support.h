@@ -2,20 +2,16 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 
-#include "calc_request.h"
+#include "calculate_text.h"
 
 namespace calc_test {
 
 // The result text the window would show for `input`.
 inline std::string calc(const std::string& input, bool degrees = true) {
   CalcRequest request;
-  std::strncpy(request.input, input.c_str(), CalcRequest::INPUT_SIZE - 1);
-  request.degrees = degrees ? 1 : 0;
-  request.calculate();
-  return request.result;
+  return calculate_text(request, input.data(), input.size(), degrees);
 }
 
 inline std::string repeat(const std::string& piece, int times) {

@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "calculate_text.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -57,11 +58,8 @@ TEST(NoHeap, CalculateAllocatesNothingOnTheHeap) {
   };
   CalcRequest request;  // the constructor is outside the counted region
   for (const std::string& input : inputs) {
-    input.copy(request.input, CalcRequest::INPUT_SIZE - 1);
-    request.input[std::min<std::size_t>(input.size(), CalcRequest::INPUT_SIZE - 1)] = '\0';
-    request.degrees = 1;
     const int before = heap_allocations;
-    request.calculate();
+    calculate_text(request, input.data(), input.size(), true);
     EXPECT_EQ(heap_allocations - before, 0) << "input: " << input.substr(0, 40) << " -> " << request.result;
   }
 }
