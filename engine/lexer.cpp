@@ -114,7 +114,8 @@ Node* Parser::next_token() {
   std::int32_t start = 0;  // where the name or number began
   LiteralDigits literal;   // a number's digits, read as the states go over them
   LexState state = LEX_START;
-  for (;;) {
+  bool collected = false;  // a name or number is complete; the cursor is on the byte after it
+  while (!collected) {
     switch (state) {
       // NUL: EOF. Blank or '=': skipped. '/': LEX_SLASH. Identifier start:
       // LEX_NAME. Digit or '.': read again in LEX_INTEGER. ( ) * + , -: their
@@ -175,7 +176,8 @@ Node* Parser::next_token() {
       // Identifier part: collected. Any other byte: the IDENTIFIER is complete.
       case LEX_NAME:
         skip_while(IDENTIFIER_PART);
-        return complete_identifier(lexeme, start);
+        collected = true;
+        break;
       // '.': LEX_FRACTION. 'E' or 'e': LEX_EXPONENT_START. Digit: collected.
       // Any other byte: the NUMBER is complete.
       case LEX_INTEGER:
@@ -185,7 +187,8 @@ Node* Parser::next_token() {
         } else if (is_exponent_letter(source_chars[char_pos])) {
           state = LEX_EXPONENT_START;
         } else {
-          return complete_number(lexeme, start, &literal);
+          collected = true;
+          break;
         }
         ++char_pos;
         break;
@@ -195,7 +198,10 @@ Node* Parser::next_token() {
         const std::int32_t fraction = char_pos;
         read_digits(literal);
         literal.scale = fraction - char_pos;
-        if (!is_exponent_letter(source_chars[char_pos])) return complete_number(lexeme, start, &literal);
+        if (!is_exponent_letter(source_chars[char_pos])) {
+          collected = true;
+          break;
+        }
         ++char_pos;
         state = LEX_EXPONENT_START;
         break;
@@ -204,7 +210,10 @@ Node* Parser::next_token() {
       // the NUMBER is complete.
       case LEX_EXPONENT_START: {
         const char c = peek_char();
-        if (c != '+' && c != '-' && !is_digit(c)) return complete_number(lexeme, start, nullptr);
+        if (c != '+' && c != '-' && !is_digit(c)) {
+          collected = true;
+          break;
+        }
         ++char_pos;
         state = LEX_EXPONENT_DIGITS;
         break;
@@ -212,9 +221,15 @@ Node* Parser::next_token() {
       // Digit: collected. Any other byte: the NUMBER is complete.
       case LEX_EXPONENT_DIGITS:
         skip_while(DIGIT);
-        return complete_number(lexeme, start, nullptr);
+        collected = true;
+        break;
     }
   }
+  if (state == LEX_NAME) return complete_identifier(lexeme, start);
+  // The digits are read as far as LEX_FRACTION; with an exponent the Number
+  // reads the text itself.
+  const bool digits_read = state == LEX_INTEGER || state == LEX_FRACTION;
+  return complete_number(lexeme, start, digits_read ? &literal : nullptr);
 }
 
 }  // namespace calc
