@@ -1,5 +1,6 @@
 // The grammar, one function per rule, each with its one-line rule (kind
-// names stand for tokens). It is lenient in fixed ways: missing closing
+// names stand for tokens). Unary and product come before sum because sum
+// and product take them inline. It is lenient in fixed ways: missing closing
 // parentheses at the end, an operator without a right operand, a trailing
 // comma in an argument list, and the token after a parenthesized sum or an
 // argument list is consumed whatever it is.
@@ -53,21 +54,6 @@ Node* Parser::parse_top() {
   return tree;
 }
 
-// sum: product {(PLUS | MINUS) product}, left-associative; an operator whose
-// product is missing stays consumed and is dropped.
-Node* Parser::parse_sum() {
-  Node* left = parse_product();
-  if (!left) return nullptr;
-  for (;;) {
-    const TokenKind op = current_token()->kind;
-    if (!is_sum_operator(op)) return left;
-    advance_token();
-    Node* right = parse_product();
-    if (!right) return left;
-    left = new Node(op, left, right);
-  }
-}
-
 // unary: (PLUS | MINUS) unary, made 0 + x or 0 - x | primary; a sign
 // without an operand gives no tree. Small, so that the product loop takes
 // its commonest case, a number, without a call.
@@ -89,15 +75,36 @@ Node* Parser::parse_signed(TokenKind op) {
 }
 
 // product: unary {(MULT | DIV) unary}, left-associative; an operator whose
-// unary is missing stays consumed and is dropped.
-Node* Parser::parse_product() {
+// unary is missing stays consumed and is dropped. Small, so that a sum of
+// plain numbers runs without a call per term; the loop is out of line.
+inline Node* Parser::parse_product() {
   Node* left = parse_unary();
-  if (!left) return nullptr;
+  if (!left || !is_product_operator(current_token()->kind)) return left;
+  return parse_product_operators(left);
+}
+
+// The (MULT | DIV) unary repetitions of product, after its first unary.
+Node* Parser::parse_product_operators(Node* left) {
   for (;;) {
     const TokenKind op = current_token()->kind;
     if (!is_product_operator(op)) return left;
     advance_token();
     Node* right = parse_unary();
+    if (!right) return left;
+    left = new Node(op, left, right);
+  }
+}
+
+// sum: product {(PLUS | MINUS) product}, left-associative; an operator whose
+// product is missing stays consumed and is dropped.
+Node* Parser::parse_sum() {
+  Node* left = parse_product();
+  if (!left) return nullptr;
+  for (;;) {
+    const TokenKind op = current_token()->kind;
+    if (!is_sum_operator(op)) return left;
+    advance_token();
+    Node* right = parse_product();
     if (!right) return left;
     left = new Node(op, left, right);
   }

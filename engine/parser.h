@@ -77,6 +77,7 @@ class Parser {
   Node* parse_top();
   Node* parse_sum();
   Node* parse_product();
+  Node* parse_product_operators(Node* left);
   Node* parse_unary();
   Node* parse_signed(TokenKind sign);
   Node* parse_primary();
