@@ -47,7 +47,8 @@ Node* Parser::peek_token(std::int32_t n) const {
   return static_cast<Node*>(tokens->get(index < last ? index : last));
 }
 
-// input: sum EOF; anything left before EOF is "Invalid expression".
+// input: sum EOF; no sum gives no tree, a token left before EOF is
+// "Invalid expression".
 Node* Parser::parse_top() {
   Node* tree = parse_sum();
   if (!current_is(EOF_TOKEN)) raise_invalid_expression();
@@ -111,8 +112,9 @@ Node* Parser::parse_sum() {
 }
 
 // primary: LEFT_PARENT sum any-token | IDENTIFIER [call arguments] | NUMBER;
-// RIGHT_PARENT or EOF gives no tree and consumes nothing; any other token is
-// "Invalid expression".
+// the token after the sum is taken whatever it is (so a missing ')' at the
+// end passes), RIGHT_PARENT or EOF gives no tree and consumes nothing, any
+// other token is "Invalid expression".
 Node* Parser::parse_primary() {
   Node* token = current_token();
   switch (token->kind) {
@@ -139,8 +141,9 @@ Node* Parser::parse_primary() {
   }
 }
 
-// call arguments: LEFT_PARENT argument-list any-token; without the
-// LEFT_PARENT there is no list and nothing is consumed.
+// call arguments: LEFT_PARENT argument-list any-token; the last token is
+// taken whatever it is, as in primary; without the LEFT_PARENT there is no
+// list and nothing is consumed.
 ObjectList* Parser::parse_call_arguments() {
   if (!current_is(LEFT_PARENT)) return nullptr;
   advance_token();
@@ -149,8 +152,9 @@ ObjectList* Parser::parse_call_arguments() {
   return arguments;
 }
 
-// argument list: empty | sum [argument tail], right-recursive; the list
-// ends at the first argument that gives no tree, so "f(1,)" has one.
+// argument list: empty | sum [argument tail], right-recursive; it ends at
+// the first argument that gives no tree, so a trailing comma is ignored
+// ("f(1,)" has one argument).
 ObjectList* Parser::parse_argument_list() {
   ObjectList* list = new ObjectList();
   Node* first = parse_sum();
