@@ -7,17 +7,6 @@
 
 namespace calc {
 
-namespace {
-
-Ref<Object>* new_slots(std::int32_t count) {
-  return static_cast<Ref<Object>*>(
-      scratch_arena.allocate(count * static_cast<std::int32_t>(sizeof(Ref<Object>)), ARENA_RECORD_ALIGNMENT));
-}
-
-}  // namespace
-
-ObjectList::ObjectList() : items{new_slots(1)}, capacity_(1), count_(0) {}
-
 StringPtr ObjectList::to_string() const { return StringPtr::from_text("list"); }
 
 // The old slot array stays behind in the arena.

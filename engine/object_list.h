@@ -9,7 +9,7 @@ namespace calc {
 
 class ObjectList final : public Object {
  public:
-  ObjectList();
+  ObjectList() : items{new_slots(1)}, capacity_(1), count_(0) {}
 
   std::int32_t class_id() const override { return CLASS_OBJECT_LIST; }
   StringPtr to_string() const override;
@@ -28,6 +28,10 @@ class ObjectList final : public Object {
   std::int32_t capacity() const { return capacity_; }
 
  private:
+  static Ref<Object>* new_slots(std::int32_t count) {
+    return static_cast<Ref<Object>*>(
+        scratch_arena.allocate(count * static_cast<std::int32_t>(sizeof(Ref<Object>)), ARENA_RECORD_ALIGNMENT));
+  }
   void double_slots();
 
   Ref<Ref<Object>> items;
