@@ -70,7 +70,7 @@ mkdir -p "$out"
 out="$(cd "$out" && pwd)"  # Wine wants an absolute prefix path
 native_bin="$(cd "$native_bin" && pwd)"
 win32_bin="$(cd "$win32_bin" && pwd)"
-rm -rf "$out/screenshots" "$out/wineprefix" "$out/urls.log"
+rm -rf "$out/screenshots" "$out/wineprefix" "$out/urls.log" "$out/sorvane-calc-without-shell.exe"
 mkdir -p "$out/screenshots"
 
 # Xvfb picks a free display itself and writes its number to fd 3.
@@ -107,6 +107,10 @@ browser="$out/log-browser.sh"
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' "$url_log" >"$browser"
 chmod +x "$browser"
 
+# A copy of the calculator that cannot load shell32.dll (disabled for its
+# file name below): its links must open pages through the registered browser.
+cp "$win32_bin/sorvane-calc.exe" "$out/sorvane-calc-without-shell.exe"
+
 # Unmanaged windows with frames that Wine draws itself: there is no window
 # manager, and the close box must be there to be clicked.
 cat >"$out/settings.reg" <<REG
@@ -118,6 +122,9 @@ REGEDIT4
 
 [HKEY_CURRENT_USER\\Software\\Wine\\WineBrowser]
 "Browsers"="$browser"
+
+[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\sorvane-calc-without-shell.exe\\DllOverrides]
+"shell32"=""
 REG
 run wine regedit /S "$(winepath -w "$out/settings.reg")" </dev/null >/dev/null 2>&1 ||
   die "the Wine settings could not be imported"
@@ -144,6 +151,7 @@ echo "e2e: GUI driver"
 gui_driver() {
   timeout 300 wine "$win32_bin/e2e-gui-driver.exe" \
     --calc "$(winepath -w "$win32_bin/sorvane-calc.exe")" \
+    --calc-without-shell "$(winepath -w "$out/sorvane-calc-without-shell.exe")" \
     --plain-dialog "$(winepath -w "$win32_bin/plain-dialog.exe")" \
     --screenshots "$(winepath -w "$out/screenshots")" \
     --url-log "$(winepath -w "$url_log")" </dev/null 2>"$out/driver.stderr" | tee "$out/gui.log"

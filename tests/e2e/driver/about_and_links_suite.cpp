@@ -47,6 +47,17 @@ POINT link_text_point(HWND link) {
   return POINT{rect.right - 8, (rect.top + rect.bottom) / 2};
 }
 
+BOOL CALLBACK count_visible(HWND window, LPARAM count) {
+  if (IsWindowVisible(window)) ++*reinterpret_cast<long*>(count);
+  return TRUE;
+}
+
+long visible_windows_of_thread(DWORD thread_id) {
+  long count = 0;
+  EnumThreadWindows(thread_id, count_visible, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
 HWND open_about(CheckLog& log, const CalcProcess& calc, const std::string& why) {
   click_at(center_of(screen_rect(calc.control(ids::ABOUT_LINK))));
   HWND about = calc.wait_for_window(ABOUT_CAPTION);
@@ -134,6 +145,16 @@ void check_about_links(Suite& suite, const CalcProcess& calc) {
 }
 
 }  // namespace
+
+// Without the shell the browser registered for the web protocol opens the
+// page, and nothing else shows.
+void run_links_without_shell_suite(Suite& suite, CalcProcess& calc) {
+  check_link(suite, calc.control(ids::SITE_LINK), quoted(CALC_SITE_LINK_TEXT) + " (without the shell)",
+             CALC_SITE_ADDRESS);
+  expect_shell_loaded(suite, calc, false, "after a link opened a page without the shell");
+  suite.log.expect_number("without the shell the calculator shows no window besides its own", 1,
+                          visible_windows_of_thread(calc.thread_id()));
+}
 
 void run_about_and_links_suite(Suite& suite, CalcProcess& calc) {
   check_about_box(suite, calc);

@@ -72,7 +72,7 @@ void run_start_up_dlls_suite(Suite& suite, CalcProcess& calc) {
 
 void expect_shell_loaded(Suite& suite, const CalcProcess& calc, bool loaded, const std::string& when) {
   const bool seen = has_module(loaded_modules(calc.process_id()), SHELL);
-  suite.log.expect_true(when + (loaded ? ", the shell is loaded" : ", the shell is not loaded yet"), seen == loaded,
+  suite.log.expect_true(when + (loaded ? ", shell32.dll is loaded" : ", shell32.dll is not loaded"), seen == loaded,
                         SHELL + std::string(seen ? " is loaded" : " is not loaded"));
 }
 

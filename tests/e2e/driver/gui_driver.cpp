@@ -2,7 +2,8 @@
 // would, with key presses and mouse clicks, checking what its windows show.
 // Prints one PASS or FAIL line per check and ends with "N passed, N failed".
 //
-// Usage: e2e-gui-driver --calc EXE --plain-dialog EXE --screenshots DIR --url-log FILE
+// Usage: e2e-gui-driver --calc EXE --calc-without-shell EXE --plain-dialog EXE
+//                       --screenshots DIR --url-log FILE
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,6 +27,8 @@ bool parse_arguments(int argc, char** argv, e2e::DriverConfig& config) {
       config.screenshot_dir = argv[i + 1];
     } else if (std::strcmp(argv[i], "--url-log") == 0) {
       config.url_log = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--calc-without-shell") == 0) {
+      config.calc_without_shell_exe = argv[i + 1];
     } else if (std::strcmp(argv[i], "--plain-dialog") == 0) {
       config.plain_dialog_exe = argv[i + 1];
     } else {
@@ -33,7 +36,7 @@ bool parse_arguments(int argc, char** argv, e2e::DriverConfig& config) {
     }
   }
   return argc % 2 == 1 && !config.calc_exe.empty() && !config.screenshot_dir.empty() && !config.url_log.empty() &&
-         !config.plain_dialog_exe.empty();
+         !config.plain_dialog_exe.empty() && !config.calc_without_shell_exe.empty();
 }
 
 using SuiteFunction = void (*)(Suite&, CalcProcess&);
@@ -70,6 +73,12 @@ void run_all(Suite& suite) {
   } catch (const e2e::Abort& abort) {
     suite.log.fail("starting the calculator again", abort.what());
   }
+  try {
+    CalcProcess calc(suite.config.calc_without_shell_exe);
+    run_guarded(suite, "links without the shell", e2e::run_links_without_shell_suite, calc);
+  } catch (const e2e::Abort& abort) {
+    suite.log.fail("starting the calculator that cannot load the shell", abort.what());
+  }
 }
 
 }  // namespace
@@ -77,7 +86,8 @@ void run_all(Suite& suite) {
 int main(int argc, char** argv) {
   e2e::DriverConfig config;
   if (!parse_arguments(argc, argv, config)) {
-    std::fprintf(stderr, "usage: e2e-gui-driver --calc EXE --plain-dialog EXE --screenshots DIR --url-log FILE\n");
+    std::fprintf(stderr, "usage: e2e-gui-driver --calc EXE --calc-without-shell EXE --plain-dialog EXE "
+                 "--screenshots DIR --url-log FILE\n");
     return 2;
   }
   e2e::CheckLog log;

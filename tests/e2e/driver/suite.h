@@ -14,6 +14,9 @@ struct DriverConfig {
   std::string screenshot_dir;  // where calculator.bmp, picker.bmp, about.bmp go
   std::string url_log;         // file that the stand-in browser appends each opened address to
   std::string plain_dialog_exe;  // Windows path of plain-dialog.exe, the start-up yardstick
+  // A copy of sorvane-calc.exe for which the harness makes shell32.dll
+  // impossible to load, so that web pages open through the registry.
+  std::string calc_without_shell_exe;
 };
 
 struct Suite {
@@ -44,6 +47,8 @@ class CalcProcess;
 void run_calculator_window_suite(Suite& suite, CalcProcess& calc);
 void run_function_picker_suite(Suite& suite, CalcProcess& calc);
 void run_about_and_links_suite(Suite& suite, CalcProcess& calc);
+// For the copy that cannot load the shell.
+void run_links_without_shell_suite(Suite& suite, CalcProcess& calc);
 // Right after the start, before any link was used.
 void run_start_up_dlls_suite(Suite& suite, CalcProcess& calc);
 // Whether the calculator has loaded the shell by now.
