@@ -2,7 +2,9 @@
 # End-to-end tests under Wine in a virtual X display:
 #   1. the GUI driver uses the real sorvane-calc.exe with key presses and
 #      mouse clicks and saves screenshots of its three windows;
-#   2. calc-eval.exe under Wine and the native calc-eval evaluate the corpus
+#   2. Wine's loaddll trace of one start of the calculator and one of
+#      plain-dialog.exe: the calculator loads nothing more, and no shell32;
+#   3. calc-eval.exe under Wine and the native calc-eval evaluate the corpus
 #      in both angle units and must print the same texts.
 # Needs the native and the Windows builds (cmake --preset native / win32).
 # Starts its own Xvfb and Wine prefix under the output directory and stops
@@ -28,7 +30,7 @@ done
 
 die() { echo "e2e: $*" >&2; exit 1; }
 
-# Debian packages: wine wine32 fonts-wine xvfb imagemagick python3.
+# Debian packages: wine wine32 fonts-wine xvfb imagemagick python3 libx11-6.
 for tool in wine wineserver Xvfb python3; do
   command -v "$tool" >/dev/null || die "'$tool' is missing (Debian packages: wine wine32 fonts-wine xvfb imagemagick python3)"
 done
@@ -168,6 +170,14 @@ for bmp in "$out"/screenshots/*.bmp; do
     failed=$((failed + 1))
   fi
 done
+
+echo "e2e: DLLs loaded at start-up, from Wine's loaddll trace"
+startup_dlls() {
+  timeout 120 python3 "$here/startup_dlls.py" --plain "$win32_bin/plain-dialog.exe" \
+    --calc "$win32_bin/sorvane-calc.exe" --work "$out/dll-traces" </dev/null | tee "$out/dlls.log"
+}
+run startup_dlls || status=1
+add_summary "the start-up DLL trace" "$out/dlls.log"
 
 echo "e2e: calc-eval under Wine against the native calc-eval"
 compare_eval() {
