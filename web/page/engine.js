@@ -1,0 +1,89 @@
+// The page's WebAssembly module (web/calc_module.cpp): the engine, the
+// picker's entries and templates, the link texts and the web addresses, all
+// as the window has them. Runs in browsers and in node.
+import { decodeCp1252, encodeCp1252 } from './cp1252.js';
+
+// Numbers of the module's compiled-in settings (calc_setting).
+export const SETTING = Object.freeze({
+  SITE_ADDRESS: 0,
+  STORE_ADDRESS: 1,
+  AUTHOR_ADDRESS: 2,
+  SITE_LINK_TEXT: 3,
+  BUILD_LINK_TEXT: 4,
+  AUTHOR_LINK_TEXT: 5,
+  ABOUT_NOTICE: 6,
+});
+
+// The module imports only these; the engine never exits and the helpers
+// for 64-bit values across calls are unused by the exported functions.
+function moduleImports() {
+  let tempRet0 = 0;
+  return {
+    env: {
+      getTempRet0: () => tempRet0,
+      setTempRet0: (value) => { tempRet0 = value; },
+    },
+    wasi_snapshot_preview1: {
+      proc_exit: (code) => { throw new Error(`calc module exited with ${code}`); },
+    },
+  };
+}
+
+class CalcEngine {
+  constructor(exports) {
+    this.exports = exports;
+    exports._initialize();
+    this.inputSize = exports.calc_input_size();
+    this.input = new Uint8Array(exports.memory.buffer, exports.calc_input(), this.inputSize);
+  }
+
+  textAt(pointer) {
+    const memory = new Uint8Array(this.exports.memory.buffer);
+    let end = pointer;
+    while (memory[end] !== 0) end += 1;
+    return decodeCp1252(memory.subarray(pointer, end));
+  }
+
+  // The result text for an input as the window would take it from its box:
+  // its first 9999 characters, in Windows-1252.
+  calculate(text, degrees) {
+    const length = encodeCp1252(text, this.input.subarray(0, this.inputSize - 1));
+    this.input[length] = 0;
+    return this.textAt(this.exports.calc_calculate(degrees ? 1 : 0));
+  }
+
+  functionEntries() {
+    const entries = [];
+    for (let i = 0; i < this.exports.calc_function_count(); i += 1) {
+      entries.push(this.textAt(this.exports.calc_function_entry(i)));
+    }
+    return entries;
+  }
+
+  // The text that choosing entry `index` inserts at `start`, and the
+  // selection after the insertion.
+  chooseFunction(index, start) {
+    const text = this.textAt(this.exports.calc_choose_function(index));
+    return {
+      text,
+      selectionStart: this.exports.calc_argument_start(start),
+      selectionEnd: this.exports.calc_argument_end(start),
+    };
+  }
+
+  setting(number) {
+    return this.textAt(this.exports.calc_setting(number));
+  }
+
+  // A link's text as drawn: the label and the clickable name.
+  linkText(number) {
+    const text = this.textAt(this.exports.calc_link_text(number));
+    const split = this.exports.calc_link_split();
+    return { label: text.slice(0, split), name: text.slice(split) };
+  }
+}
+
+export async function loadEngine(wasmBytes) {
+  const { instance } = await WebAssembly.instantiate(wasmBytes, moduleImports());
+  return new CalcEngine(instance.exports);
+}

@@ -1,0 +1,72 @@
+// The function picker: a modal list of the window's entries. Choosing one
+// inserts its template over the input's selection, as an undoable edit, and
+// selects the template's argument; closing without a choice puts the caret
+// back where it was.
+const FIRST_SELECTED = 'abs';
+
+export class FunctionPicker {
+  constructor(engine, elements) {
+    this.engine = engine;
+    Object.assign(this, elements);
+    this.saved = null;
+    this.opener.addEventListener('click', () => this.open());
+    this.select.addEventListener('click', () => this.choose());
+    this.close.addEventListener('click', () => this.dismiss());
+    this.list.addEventListener('dblclick', (event) => {
+      if (event.target instanceof HTMLOptionElement) this.choose();
+    });
+    this.list.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      this.choose();
+    });
+    this.dialog.addEventListener('cancel', (event) => {
+      event.preventDefault();
+      this.dismiss();
+    });
+    // A click on the backdrop lands on the dialog itself; its content fills it.
+    this.dialog.addEventListener('click', (event) => {
+      if (event.target === this.dialog) this.dismiss();
+    });
+  }
+
+  open() {
+    const { selectionStart, selectionEnd, selectionDirection } = this.input;
+    this.saved = { selectionStart, selectionEnd, selectionDirection };
+    const options = this.engine.functionEntries().map((entry) => new Option(entry, entry));
+    this.list.replaceChildren(...options);
+    this.list.selectedIndex = Math.max(0, options.findIndex((option) => option.text.startsWith(FIRST_SELECTED)));
+    this.dialog.showModal();
+    this.list.focus();
+  }
+
+  choose() {
+    const index = this.list.selectedIndex;
+    if (index < 0) {
+      this.dismiss();
+      return;
+    }
+    this.dialog.close();
+    const { selectionStart, selectionEnd } = this.saved;
+    const choice = this.engine.chooseFunction(index, selectionStart);
+    this.input.focus();
+    this.input.setSelectionRange(selectionStart, selectionEnd);
+    insertText(this.input, choice.text);
+    this.input.setSelectionRange(choice.selectionStart, choice.selectionEnd);
+  }
+
+  dismiss() {
+    this.dialog.close();
+    const { selectionStart, selectionEnd, selectionDirection } = this.saved;
+    this.input.focus();
+    this.input.setSelectionRange(selectionStart, selectionEnd, selectionDirection);
+  }
+}
+
+// Replaces the selection the way typing does: the browser records it for
+// undo and reports it as an input event (which recalculates).
+function insertText(box, text) {
+  if (document.execCommand('insertText', false, text)) return;
+  box.setRangeText(text, box.selectionStart, box.selectionEnd, 'end');
+  box.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: text }));
+}

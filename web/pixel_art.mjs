@@ -1,0 +1,75 @@
+// The window's pixel art (ui/resources/*.txt: "size W H", "colour C RRGGBB"
+// or "colour C transparent", then "pixels" and one row per line) turned into
+// a PNG, so that the page's icon is the window's icon.
+import { deflateSync } from 'node:zlib';
+
+export function parsePixelArt(text) {
+  const lines = text.split(/\r?\n/).filter((line) => line !== '' && !line.startsWith('#'));
+  const colours = new Map();
+  let width = 0;
+  let height = 0;
+  let rows = null;
+  for (const line of lines) {
+    if (rows) {
+      rows.push(line);
+      continue;
+    }
+    const [word, ...rest] = line.split(/\s+/);
+    if (word === 'size') [width, height] = rest.map(Number);
+    else if (word === 'colour') colours.set(rest[0], rest[1] === 'transparent' ? null : rest[1]);
+    else if (word === 'pixels') rows = [];
+    else throw new Error(`pixel art: unknown line "${line}"`);
+  }
+  if (!rows || rows.length !== height || rows.some((row) => row.length !== width)) {
+    throw new Error(`pixel art: expected ${height} rows of ${width} pixels`);
+  }
+  const rgba = new Uint8Array(width * height * 4);
+  rows.forEach((row, y) => [...row].forEach((symbol, x) => {
+    if (!colours.has(symbol)) throw new Error(`pixel art: unknown colour "${symbol}"`);
+    const hex = colours.get(symbol);
+    if (hex === null) return;  // stays transparent black
+    const at = (y * width + x) * 4;
+    rgba.set([0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16)), at);
+    rgba[at + 3] = 255;
+  }));
+  return { width, height, rgba };
+}
+
+const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {
+  let c = n;
+  for (let k = 0; k < 8; k += 1) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+  return c >>> 0;
+});
+
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const byte of bytes) c = CRC_TABLE[(c ^ byte) & 0xff] ^ (c >>> 8);
+  return (c ^ 0xffffffff) >>> 0;
+}
+
+function chunk(type, data) {
+  const body = Buffer.concat([Buffer.from(type, 'latin1'), data]);
+  const length = Buffer.alloc(4);
+  length.writeUInt32BE(data.length);
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(crc32(body));
+  return Buffer.concat([length, body, crc]);
+}
+
+export function encodePng({ width, height, rgba }) {
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 6, 0, 0, 0], 8);  // 8 bits per channel, RGBA, no interlace
+  const scanlines = Buffer.alloc(height * (width * 4 + 1));
+  for (let y = 0; y < height; y += 1) {
+    // Each row starts with filter type 0 (none).
+    Buffer.from(rgba.buffer, rgba.byteOffset + y * width * 4, width * 4).copy(scanlines, y * (width * 4 + 1) + 1);
+  }
+  return Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    chunk('IHDR', header),
+    chunk('IDAT', deflateSync(scanlines, { level: 9 })),
+    chunk('IEND', Buffer.alloc(0)),
+  ]);
+}
