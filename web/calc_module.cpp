@@ -1,7 +1,7 @@
 // The page's WebAssembly module: the engine and the window's portable logic
 // and settings behind plain C functions. Texts cross as NUL-terminated
 // Windows-1252 bytes in the module's memory; the page converts them.
-#include <cstring>
+#include <emscripten/stack.h>
 
 #include "calc_request.h"
 #include "function_table.h"
@@ -67,5 +67,10 @@ const char* calc_link_text(int number) {
   return link.text;
 }
 int calc_link_split() { return link.split; }
+
+// The module's stack in bytes, for the test that compares it with the need.
+int calc_stack_size() {
+  return static_cast<int>(emscripten_stack_get_base() - emscripten_stack_get_end());
+}
 
 }  // extern "C"

@@ -6,30 +6,17 @@
 
 #include <emscripten/stack.h>
 
-#include "calc_request.h"
-
 namespace {
 const unsigned char PAINT = 0xA5;
 // Left unpainted below the current frame: this function's own locals.
 const std::uintptr_t MARGIN = 256;
 }  // namespace
 
-extern "C" {
-
-int probe_stack_size() {
-  return static_cast<int>(emscripten_stack_get_base() - emscripten_stack_get_end());
-}
-
-// Bytes of stack below this call's frame that one calculation of the module's
-// input used (calc_input, calc_calculate), counted from the frame of the
-// caller of calc_calculate.
-int probe_stack_peak(int degrees);
-
-}  // extern "C"
-
 extern "C" const char* calc_calculate(int degrees);
 
-int probe_stack_peak(int degrees) {
+// Calculates the module's input (calc_input) like calc_calculate and returns
+// how many bytes of stack that took, this call's own frame included.
+extern "C" int probe_stack_peak(int degrees) {
   const std::uintptr_t end = emscripten_stack_get_end();
   const std::uintptr_t top = emscripten_stack_get_current() - MARGIN;
   std::memset(reinterpret_cast<void*>(end), PAINT, top - end);

@@ -1,0 +1,157 @@
+// The page's WebAssembly module in node: the same result texts as the native
+// calc-eval, the conversion to and from Windows-1252, the stack it needs and
+// the heap it touches.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { corpusCases } from './support/corpus.mjs';
+import { loadModule, loadProbe } from './support/engine.mjs';
+
+const engine = await loadModule();
+const probe = await loadProbe();
+
+function repeat(text, count) {
+  return text.repeat(count);
+}
+
+describe('result texts', () => {
+  test('equal native calc-eval on the e2e corpus in both units', () => {
+    const cases = corpusCases();
+    const differences = [];
+    for (const [unit, degrees] of [['degrees', true], ['radians', false]]) {
+      for (const item of cases) {
+        const got = engine.calculate(item.text, degrees);
+        if (got !== item[unit]) differences.push({ unit, input: item.text.slice(0, 60), got, native: item[unit] });
+      }
+    }
+    console.log(`corpus: ${cases.length} inputs x 2 units, ${differences.length} differences`);
+    assert.deepEqual(differences, []);
+  });
+
+  test('messages with the percent sign and the arena limit', () => {
+    assert.equal(engine.calculate('5%2', true), 'Unsupported char :"%"');
+    assert.equal(engine.calculate(repeat('(', 2000) + '1', true), 'expression too complex');
+    assert.equal(engine.calculate('1+2*3', true), '7.');
+  });
+});
+
+describe('Windows-1252 both ways', () => {
+  const cases = [
+    ['a code page character goes in and comes back', '1+\u20ac', 'Unsupported char :"\u20ac"'],
+    ['a Latin-1 letter', '\u00e9', 'Unsupported char :"\u00e9"'],
+    ['an undefined byte keeps its control character', '\u0081', 'Unsupported char :"\u0081"'],
+    ['a character outside the code page becomes ?', '\u03c0', 'Unsupported char :"?"'],
+    ['a surrogate pair is one character', '\u{1f600}1', 'Unsupported char :"?"'],
+    ['a name quoted in a message', 'caf\u00e9(1)', 'Unsupported char :"\u00e9"'],
+  ];
+  for (const [name, input, expected] of cases) {
+    test(name, () => assert.equal(engine.calculate(input, true), expected));
+  }
+});
+
+describe('the first 9999 characters', () => {
+  const cases = [
+    ['a tail past 9999 characters is not calculated', repeat(' ', 9998) + '1x', '1.'],
+    ['the 9999th character is', repeat(' ', 9998) + 'x', 'variable "x" unknown'],
+    ['a character outside the code page counts as one', '\u{1f600}' + repeat(' ', 9997) + '1x', 'Unsupported char :"?"'],
+    ['a long input that fits', repeat('1+', 4999) + '1', 'expression too complex'],
+  ];
+  for (const [name, input, expected] of cases) {
+    test(name, () => assert.equal(engine.calculate(input, true), expected));
+  }
+});
+
+describe('the window logic compiled into the module', () => {
+  test('18 entries in the window order, templates and selections', () => {
+    const entries = engine.functionEntries();
+    assert.equal(entries.length, 18);
+    assert.equal(entries[0], 'abs(x)');
+    assert.deepEqual(entries.slice(3, 5), ['atan(x)', 'atan2(x,y)']);
+    assert.deepEqual(engine.chooseFunction(entries.indexOf('power(x,power)'), 5),
+                     { text: 'power(0,0)', selectionStart: 11, selectionEnd: 14 });
+    assert.deepEqual(engine.chooseFunction(entries.indexOf('exp(x)'), 0),
+                     { text: 'exp(0)', selectionStart: 4, selectionEnd: 5 });
+    assert.deepEqual(engine.chooseFunction(entries.indexOf('pi'), 2),
+                     { text: 'pi', selectionStart: 4, selectionEnd: 4 });
+  });
+});
+
+// The six shapes of deepest input, grown until the arena refuses them.
+const DEEP_SHAPES = {
+  parentheses: (n) => repeat('(', n) + '1',
+  'prefix signs': (n) => repeat('-', n) + '1',
+  'nested calls': (n) => repeat('sin(', n) + '1',
+  'right-nested sums': (n) => repeat('1+(', n) + '1',
+  'long argument list': (n) => 'atan2(' + repeat('1,', n) + '1)',
+  'left-nested sum': (n) => repeat('1+', n) + '1',
+};
+
+function largestAdmitted(build) {
+  let low = 1;
+  let high = 9999;
+  while (low + 1 < high) {
+    const middle = Math.floor((low + high) / 2);
+    if (probe.calculate(build(middle), true) === 'expression too complex') high = middle;
+    else low = middle;
+  }
+  return low;
+}
+
+describe('stack', () => {
+  test('the deepest admitted inputs fit in half of the module stack', () => {
+    let need = 0;
+    for (const [name, build] of Object.entries(DEEP_SHAPES)) {
+      const depth = largestAdmitted(build);
+      probe.calculate(build(depth), true);  // puts the input into the module
+      const peak = probe.exports.probe_stack_peak(1);
+      console.log(`stack: ${name} x${depth}: ${peak} bytes`);
+      need = Math.max(need, peak);
+      assert.notEqual(engine.calculate(build(depth), true), 'expression too complex', name);
+      assert.equal(engine.calculate(build(depth + 1), true), 'expression too complex', name);
+    }
+    const size = engine.exports.calc_stack_size();
+    console.log(`stack: deepest admitted input needs ${need} bytes; the module has ${size}`);
+    assert.ok(need > 0);
+    assert.ok(2 * need <= size, `${need} bytes needed, ${size} available`);
+  });
+});
+
+describe('heap', () => {
+  const inputs = [
+    'sin(30)+2*pi/3',
+    'power(2,10)/log(8,2)-atan2(1,1)*sqrt(16)+ln(e)',
+    repeat('1+', 800) + '1',
+    repeat('(', 500) + '1',
+    '/* comment */ 1 // line',
+    '0.' + repeat('0', 3000) + '1e3000',
+    '#', '1 2', 'tanh(1)', 'sin(1,2)', 'x', repeat('1+', 4999),
+    repeat('n', 5000), '1/0', '0/0', '1e-400',
+  ];
+
+  // LLVM 14's setjmp lowering (Emscripten 3.1.6, either longjmp variant)
+  // mallocs a 40-byte table of the setjmp calls in the calculating frame and
+  // frees it on the way out; nothing else may touch the heap.
+  test('one calculation allocates only the setjmp table, and frees it', () => {
+    for (const input of inputs) {
+      for (const degrees of [true, false]) {
+        probe.exports.probe_heap_reset();
+        probe.calculate(input, degrees);
+        const counts = {
+          allocations: probe.exports.probe_heap_allocations(),
+          bytes: probe.exports.probe_heap_bytes(),
+          frees: probe.exports.probe_heap_frees(),
+        };
+        assert.deepEqual(counts, { allocations: 1, bytes: 40, frees: 1 }, input.slice(0, 40));
+      }
+    }
+  });
+
+  test('the page calls allocate nothing', () => {
+    probe.exports.probe_heap_reset();
+    probe.functionEntries();
+    probe.chooseFunction(12, 3);
+    probe.linkText(3);
+    probe.setting(6);
+    assert.equal(probe.exports.probe_heap_allocations(), 0);
+  });
+});
