@@ -1,0 +1,77 @@
+// Debian's chromium driven by playwright-core, the built site served on
+// 127.0.0.1, and pages that fail their test on any console error.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+import { chromiumPath, SCREENSHOTS, SINGLE_FILE, SITE } from './paths.mjs';
+import { serveDirectory } from './static_server.mjs';
+
+const CHROMIUM_ARGS = [
+  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync',
+];
+
+// The page's outside addresses (the module's settings) answer from here, so
+// that opening a link needs no network.
+const OUTSIDE = /^https:\/\/[^/]*\.example\//;
+
+export async function startBrowser() {
+  const { server, url } = await serveDirectory(SITE);
+  const browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
+  const contexts = [];
+  return {
+    siteUrl: url,
+    singleFileUrl: pathToFileURL(SINGLE_FILE).href,
+    async newContext(options = {}) {
+      const context = await browser.newContext(options);
+      await context.route(OUTSIDE, (route) => route.fulfill({ contentType: 'text/html', body: '<title>outside</title>' }));
+      contexts.push(context);
+      return context;
+    },
+    async close() {
+      for (const context of contexts) await context.close().catch(() => {});
+      await browser.close();
+      await new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
+// Opens the page (at `hash`, if given) and waits until it has loaded its module.
+export async function openPage(context, url, hash = '') {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.consoleErrors = errors;
+  await page.goto(url + hash);
+  await page.waitForSelector('html[data-ready="true"]');
+  return page;
+}
+
+export function expectNoConsoleErrors(page) {
+  assert.deepEqual(page.consoleErrors, [], 'console errors');
+}
+
+export async function screenshot(page, name) {
+  mkdirSync(SCREENSHOTS, { recursive: true });
+  await page.screenshot({ path: join(SCREENSHOTS, name) });
+}
+
+export async function resultText(page) {
+  return page.locator('#result').inputValue();
+}
+
+export async function selection(page, selector = '#input') {
+  return page.locator(selector).evaluate((box) => ({
+    value: box.value,
+    start: box.selectionStart,
+    end: box.selectionEnd,
+    focused: document.activeElement === box,
+  }));
+}
