@@ -1,0 +1,102 @@
+// The built files: the site's size, the single file working from disk with
+// no server and no network, and an accessibility scan with axe-core.
+import assert from 'node:assert/strict';
+import { readdirSync, statSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { expectNoConsoleErrors, openPage, resultText, startBrowser } from './support/browser.mjs';
+import { SINGLE_FILE, SITE } from './support/paths.mjs';
+
+const SITE_LIMIT = 100 * 1024;
+const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+let browser;
+before(async () => { browser = await startBrowser(); });
+after(() => browser.close());
+
+describe('the built files', () => {
+  test('the whole site is at most 100 KB before compression', () => {
+    const files = readdirSync(SITE).map((name) => [name, statSync(join(SITE, name)).size]);
+    const total = files.reduce((sum, [, size]) => sum + size, 0);
+    console.log(`site: ${total} bytes in ${files.length} files; single file ${statSync(SINGLE_FILE).size} bytes`);
+    assert.ok(total <= SITE_LIMIT, `${total} bytes`);
+  });
+
+  test('the single file works opened from disk, asking for nothing', async () => {
+    const context = await browser.newContext();
+    const requests = [];
+    context.on('request', (request) => requests.push(request.url()));
+    const page = await openPage(context, browser.singleFileUrl);
+    await page.keyboard.type('sin(30)*4');
+    assert.equal(await resultText(page), '2.');
+    await page.locator('#functions').click();
+    assert.equal(await page.locator('#function-list option').count(), 18);
+    await page.keyboard.press('Escape');
+    const outside = requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:'));
+    assert.deepEqual(outside, []);
+    expectNoConsoleErrors(page);
+    await context.close();
+  });
+});
+
+async function violations(page) {
+  await page.addScriptTag({ path: AXE });
+  const results = await page.evaluate(() => window.axe.run(document));
+  return results.violations.map((violation) => ({
+    id: violation.id,
+    nodes: violation.nodes.map((node) => node.target.join(' ')),
+  }));
+}
+
+describe('accessibility', () => {
+  const states = {
+    'the window': async () => {},
+    'the picker': (page) => page.locator('#functions').click(),
+    'the About box': (page) => page.locator('#about-link').click(),
+  };
+  for (const colorScheme of ['light', 'dark']) {
+    test(`axe-core finds no violations, ${colorScheme} scheme`, async () => {
+      const context = await browser.newContext({ colorScheme });
+      for (const [name, open] of Object.entries(states)) {
+        const page = await openPage(context, browser.siteUrl, '#input=1%2F3&unit=degrees');
+        await open(page);
+        assert.deepEqual(await violations(page), [], name);
+        expectNoConsoleErrors(page);
+        await page.close();
+      }
+      await context.close();
+    });
+  }
+
+  test('the result is announced in a live region and every control has a name', async () => {
+    const context = await browser.newContext();
+    const page = await openPage(context, browser.siteUrl);
+    await page.keyboard.type('2+2');
+    const live = page.locator('[aria-live="polite"]');
+    assert.equal(await live.textContent(), '4.');
+    const named = [
+      ['input', 'textbox', 'Type any math expression here:'],
+      ['result', 'textbox', 'See result here:'],
+      ['copy', 'button', 'Copy'],
+      ['degrees', 'radio', 'Degrees'],
+      ['radians', 'radio', 'Radians'],
+      ['functions', 'button', 'Available Functions'],
+      ['site-link', 'link', 'Sorvane'],
+      ['about-link', 'button', 'About'],
+      ['function-list', 'listbox', 'Available functions', '#functions'],
+      ['select', 'button', 'Select', '#functions'],
+      ['close', 'button', 'Close', '#functions'],
+      ['about', 'dialog', 'About', '#about-link'],
+      ['about-ok', 'button', 'ok', '#about-link'],
+    ];
+    for (const [id, role, name, opener] of named) {
+      if (opener) await page.locator(opener).click();
+      assert.equal(await page.getByRole(role, { name, exact: true }).getAttribute('id'), id, `${role} "${name}"`);
+      if (opener) await page.keyboard.press('Escape');
+    }
+    expectNoConsoleErrors(page);
+    await context.close();
+  });
+});
