@@ -4,8 +4,23 @@
 #
 #   ./run.sh
 #   WINEPREFIX=DIR ./run.sh     use another Wine prefix than the default
+#
+# Or builds the web page and serves it on this machine only (Debian):
+#
+#   ./run.sh --web              at http://127.0.0.1:8000/ until Ctrl+C
+#   CALC_WEB_PORT=N ./run.sh --web
 set -euo pipefail
 cd "$(dirname "$0")"
+
+if [[ "${1:-}" == "--web" ]]; then
+  tools/setup-deps.sh build web
+  cmake --preset web
+  cmake --build build/web -j"$(nproc)"
+  port="${CALC_WEB_PORT:-8000}"
+  echo "run.sh: the page is at http://127.0.0.1:$port/ (Ctrl+C stops the server);"
+  echo "run.sh: build/web/sorvane-calc.html is the same page in one file, to open from disk"
+  exec python3 -m http.server --bind 127.0.0.1 --directory build/web/site "$port"
+fi
 
 exe=build/win32/bin/sorvane-calc.exe
 

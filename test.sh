@@ -2,7 +2,8 @@
 # Sets up a fresh Debian machine (missing packages only) and runs every test:
 # native unit tests, the same tests under ASan/UBSan, a bounded fuzzing run,
 # the 32-bit Windows build, and the end-to-end tests of the real .exe and of
-# calc-eval.exe under Wine in a virtual X display.
+# calc-eval.exe under Wine in a virtual X display, and the web page in node
+# and in chromium.
 #
 #   ./test.sh            everything
 #   CALC_FUZZ_SECONDS=N  fuzzing time (default 60)
@@ -13,7 +14,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 step() { printf '\n==== %s ====\n' "$*"; }
 
 step "setting up packages"
-tools/setup-deps.sh build test bench fuzz win32 e2e
+tools/setup-deps.sh build test bench fuzz win32 e2e web
 
 step "native build and unit tests"
 cmake --preset bench >/dev/null
@@ -35,3 +36,6 @@ cmake --build build/win32 -j"$jobs"
 
 step "end-to-end tests under Wine"
 tests/e2e/run_e2e.sh
+
+step "web page: the module in node, the page in chromium"
+tests/web/run_web_tests.sh

@@ -18,6 +18,7 @@ fuzz      clang libclang-rt-14-dev
 win32     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
 wine      wine wine32:i386 fonts-wine
 e2e       wine wine32:i386 fonts-wine xvfb x11-apps libx11-6 imagemagick python3
+web       emscripten chromium nodejs npm python3
 '
 
 usage() {
@@ -51,6 +52,9 @@ missing=()
 needs_i386=false
 for package in $(printf '%s\n' "${wanted[@]}" | sort -u); do
   installed "$package" && continue
+  # Some nodejs builds (NodeSource's) carry their own npm and conflict with
+  # Debian's package; Debian's npm is needed only when there is no npm.
+  [[ "$package" == npm ]] && command -v npm >/dev/null 2>&1 && continue
   missing+=("$package")
   [[ "$package" == *:i386 ]] && needs_i386=true
 done

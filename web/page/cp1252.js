@@ -10,23 +10,33 @@ const HIGH_CONTROLS =
 const QUESTION_MARK = 0x3f;
 
 const charOfByte = [];
-const byteOfChar = new Map();
+const byteOfHighChar = new Map();
 for (let byte = 0; byte < 256; byte += 1) {
   const isHigh = byte >= 0x80 && byte < 0xa0;
-  const char = isHigh ? HIGH_CONTROLS[byte - 0x80] : String.fromCharCode(byte);
-  charOfByte.push(char);
-  byteOfChar.set(char, byte);
+  charOfByte.push(isHigh ? HIGH_CONTROLS[byte - 0x80] : String.fromCharCode(byte));
+  if (isHigh) byteOfHighChar.set(HIGH_CONTROLS.charCodeAt(byte - 0x80), byte);
+}
+
+function isHighSurrogate(code) {
+  return code >= 0xd800 && code <= 0xdbff;
+}
+
+function isLowSurrogate(code) {
+  return code >= 0xdc00 && code <= 0xdfff;
 }
 
 // Writes at most out.length bytes of text into out; returns how many. A
 // character is a code point, so a pair of surrogates is one '?'.
 export function encodeCp1252(text, out) {
   let length = 0;
-  for (const char of text) {
-    if (length === out.length) break;
-    const byte = byteOfChar.get(char);
-    out[length] = byte === undefined ? QUESTION_MARK : byte;
-    length += 1;
+  for (let i = 0; i < text.length && length < out.length; i += 1) {
+    const code = text.charCodeAt(i);
+    if (code < 0x80 || (code >= 0xa0 && code <= 0xff)) {
+      out[length++] = code;
+      continue;
+    }
+    if (isHighSurrogate(code) && isLowSurrogate(text.charCodeAt(i + 1))) i += 1;
+    out[length++] = byteOfHighChar.get(code) ?? QUESTION_MARK;
   }
   return length;
 }

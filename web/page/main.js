@@ -42,6 +42,8 @@ async function start() {
   });
   calculator.openAddress();
   input.focus();
+  // For tests and the benchmark: the first result (if any) is on the page.
+  document.documentElement.dataset.readyAt = String(performance.now());
   document.documentElement.dataset.ready = 'true';
 }
 
