@@ -2,8 +2,6 @@
 // that finds them.
 #pragma once
 
-#include <cstdint>
-
 namespace calc {
 
 class Node;
@@ -13,7 +11,6 @@ class String;
 // raises the unknown-function message.
 double call_builtin_function(const Node& call, const String& name, bool degrees);
 
-double to_radians_factor(bool degrees);
 double from_radians_factor(bool degrees);
 double snap_to_zero(double x);
 

@@ -1,8 +1,8 @@
 // The tree walk. PLUS and MULT evaluate their right operand first, MINUS and
 // DIV their left one, which decides the message when both sides fail.
 #include "builtin_functions.h"
+#include "builtin_name.h"
 #include "message.h"
-#include "decimal_literal.h"
 #include "nan_convention.h"
 #include "node.h"
 #include "number.h"
@@ -13,24 +13,21 @@ namespace calc {
 
 namespace {
 
-const char PI_TEXT[] = "3.1415926535897932384626433832795";
-
-// pi gets its value from the same conversion as a typed literal.
-double pi_value() {
-  static const double pi = [] {
-    double value = 0.0;
-    parse_decimal_literal(PI_TEXT, sizeof PI_TEXT - 1, &value);
-    return value;
-  }();
-  return pi;
-}
+// The double nearest to pi, as the literal 3.1415926535897932384626433832795
+// converts (a test checks it). A plain constant: a function-local static
+// would need a thread-safe-initialisation guard in the Windows build.
+const double PI_VALUE = 0x1.921fb54442d18p+1;
 
 const double E_VALUE = 2.718281828459045;
 
+constexpr BuiltinName PI = builtin_name("pi");
+constexpr BuiltinName E = builtin_name("e");
+
 double constant_value(const Node& identifier) {
   const String& name = *static_cast<const String*>(identifier.left.ptr);
-  if (name.equals_name("pi", 2)) return pi_value();
-  if (name.equals_name("e", 1)) return E_VALUE;
+  const NameProbe probe(name);
+  if (probe.matches(PI)) return PI_VALUE;
+  if (probe.matches(E)) return E_VALUE;
   raise_message({"variable ", "\"", &name, "\"", " unknown"});
 }
 

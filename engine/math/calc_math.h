@@ -26,5 +26,17 @@ double atan2(double y, double x);
 double exp(double x);
 double log(double x);
 double pow(double x, double y);
+double tanh(double x);
+
+// The exact remainder of x / y, with the sign of x.
+double fmod(double x, double y);
+
+// sin, cos and tan of x degrees: x is reduced exactly, so exact values
+// (sin(180) = 0, cos(180) = -1, sin(30) = 1/2) come out exact and the rest
+// within one ulp. tan is NaN at the odd multiples of 90; infinity and NaN
+// give NaN.
+double sin_degrees(double x);
+double cos_degrees(double x);
+double tan_degrees(double x);
 
 }  // namespace calc::math

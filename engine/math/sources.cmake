@@ -2,14 +2,17 @@
 set(calc_math_sources
   math/asin_acos.cpp
   math/atan.cpp
+  math/degree_trig.cpp
   math/exp.cpp
   math/exp_data.cpp
+  math/fmod.cpp
   math/log.cpp
   math/log_data.cpp
   math/pow.cpp
   math/pow_data.cpp
   math/reduce_by_half_pi.cpp
   math/reduce_by_half_pi_large.cpp
+  math/tanh.cpp
   math/trig.cpp
   math/trig_kernels.cpp
 )

@@ -29,12 +29,12 @@ const TextCase TEXT_CASES[] = {
     {"5", "5."}, {"-5", "-5."}, {"1/3", "0.3333333333333"}, {"2/3", "0.6666666666667"}, {"pi", "3.14159265359"},
     {"0.1+0.2", "0.3"}, {"1e12", "1000000000000"}, {"1e13", "1.e+013"}, {"0.05", "5.e-002"},
     {"sin(30)", "0.5"}, {"sin(30)*2", "1."}, {"log(8,2)", "3."}, {"log10(1000)", "3."},
-    {"sin(360)", "-2.449293598295e-016"}, {"exp(1)", "2.718281828459"},
+    {"sin(360)", "0."}, {"tan(90)", "-1.#IND"}, {"tanh(1)", "0.7615941559558"}, {"exp(1)", "2.718281828459"},
     // non-finite values
     {"1/0", "1.#INF"}, {"-1/0", "-1.#INF"}, {"0/0", "-1.#IND"}, {"abs(0/0)", "1.#QNAN"}, {"sqrt(-1)", "-1.#IND"},
     // messages
     {"5%2", "Unsupported char :\"%\""}, {"#", "Unsupported char :\"#\""}, {"1 2", "Invalid expression"},
-    {"x+1", "variable \"x\" unknown"}, {"tanh(1)", "unknown function : \"tanh\""},
+    {"x+1", "variable \"x\" unknown"}, {"TANH(1)", "unknown function : \"TANH\""},
     {"sin(1,2)", "The function sin expects 1 variables"}, {"1e", "Invalid expression"},
 };
 

@@ -6,6 +6,7 @@
 
 #include "builtin_functions.h"
 #include "calc_error.h"
+#include "engine_test_support.h"
 #include "math/float_bits.h"
 #include "parser.h"
 #include "scratch_arena.h"
@@ -65,7 +66,19 @@ const ExactCase EXACT_CASES[] = {
     {"sign(0*(0-1))", true, 0.0}, {"0.1+0.2", true, 0.1 + 0.2},
     {"pi", true, 3.141592653589793}, {"pi", false, 3.141592653589793}, {"e", true, 2.718281828459045},
     {"sin(180)", true, 0.0}, {"cos(90)", true, 0.0}, {"tan(180)", true, 0.0}, {"sin(-180)", true, 0.0},
-    {"sin(1/0)", true, 0.0}, {"cos(0/0)", true, 0.0},
+    {"sin(1/0)", true, 0.0}, {"cos(0/0)", true, 0.0}, {"tan(-1/0)", true, 0.0},
+    // Degrees are reduced exactly: the exact values come out exact.
+    {"sin(360)", true, 0.0}, {"cos(270)", true, 0.0}, {"sin(540)", true, 0.0}, {"cos(450)", true, 0.0},
+    {"sin(-360)", true, 0.0}, {"tan(-180)", true, 0.0}, {"tan(1e300)", true, 0.0},
+    {"sin(1e308)", true, -0.898794046299167}, {"sin(90)", true, 1.0}, {"sin(-270)", true, 1.0},
+    {"cos(180)", true, -1.0}, {"cos(-540)", true, -1.0}, {"cos(720)", true, 1.0},
+    {"sin(30)", true, 0.5}, {"sin(150)", true, 0.5}, {"sin(-30)", true, -0.5},
+    {"cos(60)", true, 0.5}, {"cos(240)", true, -0.5},
+    {"tan(45)", true, 1.0}, {"tan(135)", true, -1.0}, {"tan(-45)", true, -1.0}, {"tan(225)", true, 1.0},
+    // Radians are not: sin(pi) is 1.2e-16, snapped.
+    {"sin(pi)", false, 0.0}, {"sin(pi/4)-cos(pi/4)", false, -1.1102230246251565e-16},
+    {"tanh(0)", true, 0.0}, {"tanh(0*(0-1))", true, -0.0}, {"tanh(1/0)", true, 1.0}, {"tanh(-1/0)", true, -1.0},
+    {"tanh(30)", true, 1.0}, {"tanh(1e-300)", true, 1e-300}, {"tanh(30)", false, 1.0},
     {"acos(-1)", true, 180.0}, {"asin(1)", true, 90.0}, {"atan(1)", true, 45.0}, {"asin(-1)", true, -90.0},
     {"acos(1)", true, 0.0}, {"acos(-1)", false, 3.141592653589793}, {"atan(1/0)", false, 1.5707963267948966},
     {"atan2(0,1)", true, 90.0}, {"atan2(1,0)", true, 0.0}, {"atan2(-1,0)", true, 180.0},
@@ -100,6 +113,10 @@ TEST(Evaluator, NanConvention) {
       {"log(0,0)", CREATED_NAN},     {"log(-2,10)", CREATED_NAN},  {"abs(0/0)", POSITIVE_NAN},
       {"abs(0/0)+1", POSITIVE_NAN},  {"2*abs(0/0)", POSITIVE_NAN}, {"exp(abs(0/0))", POSITIVE_NAN},
       {"power(abs(0/0),2)", POSITIVE_NAN}, {"atan(abs(0/0))", POSITIVE_NAN}, {"-abs(0/0)", POSITIVE_NAN},
+      // tan at the odd multiples of 90 degrees is undefined, and not snapped.
+      {"tan(90)", CREATED_NAN},      {"tan(-90)", CREATED_NAN},    {"tan(270)", CREATED_NAN},
+      {"tan(90+360*1e6)", CREATED_NAN}, {"tan(9e15+90)", CREATED_NAN},
+      {"tanh(0/0)", CREATED_NAN},    {"tanh(abs(0/0))", POSITIVE_NAN},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(as_bits(value_of(c.input)), c.bits) << c.input;
@@ -107,16 +124,53 @@ TEST(Evaluator, NanConvention) {
 }
 
 TEST(Evaluator, AngleUnitsAndSnapping) {
-  EXPECT_NEAR(value_of("sin(30)"), 0.5, 1e-16);
   EXPECT_NEAR(value_of("sin(30)", false), -0.98803162409286183, 1e-16);
-  // Below the snap threshold only: these stay tiny non-zero numbers.
-  EXPECT_NEAR(value_of("sin(360)"), -2.4492935982947064e-16, 1e-30);
-  EXPECT_NEAR(value_of("cos(270)"), -1.8369701987210297e-16, 1e-30);
-  EXPECT_NEAR(value_of("sin(540)"), 3.67e-16, 1e-18);
-  EXPECT_NEAR(value_of("tan(90)"), 1.633123935319537e16, 1e3);
+  // In radians the argument is a double: the results near pi/2 and pi are
+  // those of the double, which is not quite there.
+  EXPECT_NEAR(value_of("tan(pi/2)", false), 1.633123935319537e16, 1e3);
+  EXPECT_EQ(value_of("cos(pi/2)", false), 0.0);  // 6.1e-17, below the snap
   EXPECT_EQ(snap_to_zero(-1.4e-16), 0.0);
   EXPECT_EQ(as_bits(snap_to_zero(-1.4e-16)), as_bits(0.0));
   EXPECT_EQ(snap_to_zero(1.5e-16), 1.5e-16);
+}
+
+// What the user sees in the default Degrees mode (and the radian results
+// that stay as they were).
+TEST(Evaluator, TrigonometryTexts) {
+  const struct {
+    const char* input;
+    bool degrees;
+    const char* text;
+  } cases[] = {
+      {"sin(360)", true, "0."},
+      {"cos(270)", true, "0."},
+      {"sin(540)", true, "0."},
+      {"tan(90)", true, "-1.#IND"},
+      {"tan(-270)", true, "-1.#IND"},
+      {"sin(1e6)", true, "-0.9848077530122"},
+      {"sin(1e22)", true, "-0.9848077530122"},
+      {"cos(89.999999)", true, "1.745329247588e-008"},
+      {"sin(30)", true, "0.5"},
+      {"tan(45)", true, "1."},
+      {"tan(135)", true, "-1."},
+      {"sin(30)-0.5", true, "0."},
+      {"tan(89.9999999999999)", true, "5.75976007288e+014"},
+      {"tanh(0)", true, "0."},
+      {"tanh(1)", true, "0.7615941559558"},
+      {"tanh(-2)", false, "-0.9640275800758"},
+      {"sin(30)", false, "-0.9880316240929"},
+      {"sin(pi)", false, "0."},
+      {"sin(pi/4)-cos(pi/4)", false, "-1.110223024625e-016"},
+      {"tan(pi/2)", false, "1.63312393532e+016"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(calc_test::calc(c.input, c.degrees), c.text) << c.input << (c.degrees ? " (degrees)" : " (radians)");
+  }
+}
+
+// pi is a plain constant; it must be what the typed literal gives.
+TEST(Evaluator, PiIsTheConversionOfItsLiteral) {
+  EXPECT_EQ(as_bits(value_of("pi")), as_bits(value_of("3.1415926535897932384626433832795")));
 }
 
 TEST(Evaluator, NameErrors) {
@@ -128,7 +182,8 @@ TEST(Evaluator, NameErrors) {
       {"PI", "variable \"PI\" unknown"},
       {"E", "variable \"E\" unknown"},
       {"sin", "variable \"sin\" unknown"},
-      {"tanh(1)", "unknown function : \"tanh\""},
+      {"TANH(1)", "unknown function : \"TANH\""},
+      {"tanh2(1)", "unknown function : \"tanh2\""},
       {"SIN(1)", "unknown function : \"SIN\""},
       {"pi(2)", "unknown function : \"pi\""},
       {"foo(bar)", "unknown function : \"foo\""},
@@ -137,6 +192,8 @@ TEST(Evaluator, NameErrors) {
       {"sin(x,y)", "The function sin expects 1 variables"},
       {"log(8)", "The function log expects 2 variables"},
       {"power(1,2,3)", "The function power expects 2 variables"},
+      {"tanh(1,2)", "The function tanh expects 1 variables"},
+      {"tanh()", "The function tanh expects 1 variables"},
       {"sin(log(8))", "The function log expects 2 variables"},
       // Evaluation order decides which of two failures is reported.
       {"foo+bar", "variable \"bar\" unknown"},
@@ -168,7 +225,7 @@ TEST(Evaluator, NameLookupCostsOneStringPerComparison) {
   };
   const char* const table_order[] = {"abs(1)", "acos(1)", "asin(1)", "atan(1)", "atan2(1,1)",
                                      "cos(1)", "exp(1)",  "ln(1)",   "log(1,2)", "log10(1)",
-                                     "power(1,1)", "sign(1)", "sin(1)", "sqrt(1)", "tan(1)"};
+                                     "power(1,1)", "sign(1)", "sin(1)", "sqrt(1)", "tan(1)", "tanh(1)"};
   std::int32_t previous = 0;
   for (const char* call : table_order) {
     const std::int32_t bytes = evaluation_bytes(call);
@@ -179,6 +236,61 @@ TEST(Evaluator, NameLookupCostsOneStringPerComparison) {
   EXPECT_LT(evaluation_bytes("abs(1)"), 2 * 16);
   EXPECT_LT(evaluation_bytes("pi"), 2 * 16);
   EXPECT_GT(evaluation_bytes("e"), 2 * 16);
+}
+
+// The exact arena bytes after parsing and after evaluating, as the engine
+// has always spent them: 16 bytes (at 8-byte alignment) plus the name and
+// its NUL for each name comparison, and the pieces of a message. They decide
+// where "expression too complex" starts. tanh, the sixteenth function, made
+// every unknown name one comparison (24 bytes here) dearer.
+TEST(Evaluator, ArenaBytesOfParsingAndEvaluation) {
+  const struct {
+    const char* input;
+    std::int32_t after_parse;
+    std::int32_t after_evaluation;
+  } cases[] = {
+      {"abs(1)", 536, 556},
+      {"acos(1)", 536, 581},
+      {"asin(1)", 536, 605},
+      {"atan(1)", 536, 629},
+      {"atan2(1,1)", 720, 838},
+      {"cos(1)", 536, 676},
+      {"exp(1)", 536, 700},
+      {"ln(1)", 528, 715},
+      {"log(1,2)", 720, 932},
+      {"log10(1)", 536, 774},
+      {"power(1,1)", 720, 982},
+      {"sign(1)", 536, 821},
+      {"sin(1)", 536, 844},
+      {"sqrt(1)", 536, 869},
+      {"tan(1)", 536, 892},
+      {"tanh(1)", 536, 917},
+      {"f(1)", 528, 1119},
+      {"foo(bar)", 520, 1113},
+      {"abcdefgh(1)", 544, 1150},
+      {"x", 184, 477},
+      {"pi", 184, 203},
+      {"e", 184, 226},
+      {"pi+e*x", 592, 885},
+      {"TANH(1)", 536, 1138},
+      {"sin(1,2)", 720, 1317},
+      {"log(8)", 536, 1037},
+      {"1+#", -1, 382},
+      {"sin(30)+2*pi/3", 1160, 1492},
+      {"atan2(3,4)+sqrt(power(2.5,3)+log(8,2))*cos(60)/(1+abs(-0.75))", 4256, 5358},
+  };
+  for (const auto& c : cases) {
+    scratch_arena.reset();
+    Parser parser;
+    volatile std::int32_t parsed = -1;  // read after an error's long jump
+    run_trapped([&] {
+      Node* tree = parser.parse(StringPtr::from_text(c.input));
+      parsed = scratch_arena.used;
+      tree->evaluate(true);
+    });
+    EXPECT_EQ(parsed, c.after_parse) << c.input;
+    EXPECT_EQ(scratch_arena.used, c.after_evaluation) << c.input;
+  }
 }
 
 }  // namespace

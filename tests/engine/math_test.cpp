@@ -39,8 +39,15 @@ struct Input {
   double x, y;
 };
 
-// The result of the named function, ours or the platform libm's.
+// The result of the named function, ours or the platform libm's (which has
+// no degree functions: those are checked against an exact reference by
+// function_sweep.py).
 double evaluate(const std::string& function, const Input& in, bool reference) {
+  if (function == "sin_degrees") return cm::sin_degrees(in.x);
+  if (function == "cos_degrees") return cm::cos_degrees(in.x);
+  if (function == "tan_degrees") return cm::tan_degrees(in.x);
+  if (function == "tanh") return reference ? std::tanh(in.x) : cm::tanh(in.x);
+  if (function == "fmod") return reference ? std::fmod(in.x, in.y) : cm::fmod(in.x, in.y);
   if (function == "sin") return reference ? std::sin(in.x) : cm::sin(in.x);
   if (function == "cos") return reference ? std::cos(in.x) : cm::cos(in.x);
   if (function == "tan") return reference ? std::tan(in.x) : cm::tan(in.x);
@@ -54,6 +61,7 @@ double evaluate(const std::string& function, const Input& in, bool reference) {
 }
 
 const char* const FUNCTIONS[] = {"sin", "cos", "tan", "asin", "acos", "atan", "atan2", "exp", "log", "pow"};
+const char* const OWN_FUNCTIONS[] = {"sin_degrees", "cos_degrees", "tan_degrees", "tanh", "fmod"};
 
 struct Case {
   const char* what;
@@ -178,6 +186,79 @@ const Case CASES[] = {
     {"pow(-inf, 2)", "pow", -INF, 2.0, INF, 0},
     {"pow(nan, 1)", "pow", NAN_VALUE, 1.0, NAN_VALUE, 0},
     {"pow(2, nan)", "pow", 2.0, NAN_VALUE, NAN_VALUE, 0},
+
+    // Degrees: exact where the value is a double, zeros +0 (or -0 for -0 and
+    // the negative multiples of 180 of the odd functions).
+    {"sin(0 deg)", "sin_degrees", 0.0, 0, 0.0, 0},
+    {"sin(-0 deg)", "sin_degrees", -0.0, 0, -0.0, 0},
+    {"sin(30 deg)", "sin_degrees", 30.0, 0, 0.5, 0},
+    {"sin(-150 deg)", "sin_degrees", -150.0, 0, -0.5, 0},
+    {"sin(90 deg)", "sin_degrees", 90.0, 0, 1.0, 0},
+    {"sin(180 deg)", "sin_degrees", 180.0, 0, 0.0, 0},
+    {"sin(-180 deg)", "sin_degrees", -180.0, 0, -0.0, 0},
+    {"sin(270 deg)", "sin_degrees", 270.0, 0, -1.0, 0},
+    {"sin(360 deg)", "sin_degrees", 360.0, 0, 0.0, 0},
+    {"sin(1e22 deg)", "sin_degrees", 1e22, 0, -0.984807753012208, 1},
+    {"sin(1e308 deg)", "sin_degrees", 1e308, 0, -0.898794046299167, 1},
+    {"sin(inf deg)", "sin_degrees", INF, 0, NAN_VALUE, 0},
+    {"sin(nan deg)", "sin_degrees", NAN_VALUE, 0, NAN_VALUE, 0},
+    {"cos(0 deg)", "cos_degrees", 0.0, 0, 1.0, 0},
+    {"cos(60 deg)", "cos_degrees", 60.0, 0, 0.5, 0},
+    {"cos(90 deg)", "cos_degrees", 90.0, 0, 0.0, 0},
+    {"cos(-90 deg)", "cos_degrees", -90.0, 0, 0.0, 0},
+    {"cos(180 deg)", "cos_degrees", 180.0, 0, -1.0, 0},
+    {"cos(240 deg)", "cos_degrees", 240.0, 0, -0.5, 0},
+    {"cos(270 deg)", "cos_degrees", 270.0, 0, 0.0, 0},
+    {"cos(89.999999 deg)", "cos_degrees", 89.999999, 0, 1.7453292475877967e-08, 1},
+    {"cos(1e22 deg)", "cos_degrees", 1e22, 0, 0.17364817766693036, 1},
+    {"cos(-inf deg)", "cos_degrees", -INF, 0, NAN_VALUE, 0},
+    {"tan(0 deg)", "tan_degrees", 0.0, 0, 0.0, 0},
+    {"tan(-0 deg)", "tan_degrees", -0.0, 0, -0.0, 0},
+    {"tan(45 deg)", "tan_degrees", 45.0, 0, 1.0, 0},
+    {"tan(135 deg)", "tan_degrees", 135.0, 0, -1.0, 0},
+    {"tan(-45 deg)", "tan_degrees", -45.0, 0, -1.0, 0},
+    {"tan(180 deg)", "tan_degrees", 180.0, 0, 0.0, 0},
+    {"tan(-180 deg)", "tan_degrees", -180.0, 0, -0.0, 0},
+    {"tan(90 deg)", "tan_degrees", 90.0, 0, NAN_VALUE, 0},
+    {"tan(-90 deg)", "tan_degrees", -90.0, 0, NAN_VALUE, 0},
+    {"tan(270 deg)", "tan_degrees", 270.0, 0, NAN_VALUE, 0},
+    {"tan(89.9999999999999 deg)", "tan_degrees", 89.9999999999999, 0, 575976007287990.2, 1},
+    {"tan(1e22 deg)", "tan_degrees", 1e22, 0, -5.671281819617709, 1},
+    {"tan(nan deg)", "tan_degrees", NAN_VALUE, 0, NAN_VALUE, 0},
+
+    // tanh: the series below 1/8, the exponential up to 22, then +-1.
+    {"tanh(0)", "tanh", 0.0, 0, 0.0, 0},
+    {"tanh(-0)", "tanh", -0.0, 0, -0.0, 0},
+    {"tanh(smallest subnormal)", "tanh", 4.9406564584124654e-324, 0, 4.9406564584124654e-324, 0},
+    {"tanh(1e-300)", "tanh", 1e-300, 0, 1e-300, 0},
+    {"tanh(1e-5)", "tanh", 1e-5, 0, 9.999999999666668e-06, 1},
+    {"tanh(0.125)", "tanh", 0.125, 0, 0.12435300177159621, 1},
+    {"tanh(below 0.125)", "tanh", 0.12499999999999999, 0, 0.1243530017715962, 1},
+    {"tanh(0.3)", "tanh", 0.3, 0, 0.2913126124515909, 1},
+    {"tanh(0.5)", "tanh", 0.5, 0, 0.46211715726000974, 1},
+    {"tanh(1)", "tanh", 1.0, 0, 0.7615941559557649, 1},
+    {"tanh(-3)", "tanh", -3.0, 0, -0.9950547536867305, 1},
+    {"tanh(18)", "tanh", 18.0, 0, 0.9999999999999996, 1},
+    {"tanh(21)", "tanh", 21.0, 0, 1.0, 0},
+    {"tanh(22)", "tanh", 22.0, 0, 1.0, 0},
+    {"tanh(-1e300)", "tanh", -1e300, 0, -1.0, 0},
+    {"tanh(inf)", "tanh", INF, 0, 1.0, 0},
+    {"tanh(-inf)", "tanh", -INF, 0, -1.0, 0},
+    {"tanh(nan)", "tanh", NAN_VALUE, 0, NAN_VALUE, 0},
+
+    // fmod is exact, with the sign of x.
+    {"fmod(1e22, 360)", "fmod", 1e22, 360.0, 280.0, 0},
+    {"fmod(-1e22, 360)", "fmod", -1e22, 360.0, -280.0, 0},
+    {"fmod(1e308, 360)", "fmod", 1e308, 360.0, 296.0, 0},
+    {"fmod(720, 360)", "fmod", 720.0, 360.0, 0.0, 0},
+    {"fmod(-720, 360)", "fmod", -720.0, 360.0, -0.0, 0},
+    {"fmod(359.5, 360)", "fmod", 359.5, 360.0, 359.5, 0},
+    {"fmod(7.5, -2)", "fmod", 7.5, -2.0, 1.5, 0},
+    {"fmod(subnormals)", "fmod", 7 * 4.9406564584124654e-324, 3 * 4.9406564584124654e-324, 4.9406564584124654e-324, 0},
+    {"fmod(1e300, 1e-300)", "fmod", 1e300, 1e-300, 4.891554850853602e-301, 0},
+    {"fmod(inf, 360)", "fmod", INF, 360.0, NAN_VALUE, 0},
+    {"fmod(1, 0)", "fmod", 1.0, 0.0, NAN_VALUE, 0},
+    {"fmod(1, nan)", "fmod", 1.0, NAN_VALUE, NAN_VALUE, 0},
 };
 
 TEST(CalcMath, SpecialValues) {
@@ -229,6 +310,17 @@ std::vector<Input> sweep_inputs(const std::string& function) {
   } else if (function == "log") {
     for (int i = 0; i < 40000; ++i) inputs.push_back({spread(-1074, 1023), 0});
     for (int i = 0; i < 10000; ++i) inputs.push_back({uniform(0.9, 1.1), 0});
+  } else if (function == "sin_degrees" || function == "cos_degrees" || function == "tan_degrees") {
+    for (int degree = -20000; degree <= 20000; ++degree) inputs.push_back({static_cast<double>(degree), 0});
+    for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-1000, 1000), 0});
+    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-30, 1020)), 0});
+  } else if (function == "tanh") {
+    for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-1, 1), 0});
+    for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-25, 25), 0});
+    for (int i = 0; i < 10000; ++i) inputs.push_back({sign(spread(-60, 6)), 0});
+  } else if (function == "fmod") {
+    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-30, 1023)), 360.0});
+    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-1074, 1023)), sign(spread(-1074, 1023))});
   } else if (function == "pow") {
     for (int i = 0; i < 30000; ++i) inputs.push_back({spread(-20, 20), uniform(-30, 30)});
     for (int i = 0; i < 10000; ++i) inputs.push_back({uniform(-100, 100), std::round(uniform(-30, 30))});
@@ -261,6 +353,19 @@ TEST(CalcMath, WithinOneUlpOfGlibc) {
   }
 }
 
+// The remainder is exact, so every correct fmod gives the same bits.
+TEST(CalcMath, FmodMatchesThePlatformsExactly) {
+  int failures = 0;
+  for (const Input& in : sweep_inputs("fmod")) {
+    const double ours = cm::fmod(in.x, in.y);
+    const double reference = std::fmod(in.x, in.y);
+    if (as_bits(ours) != as_bits(reference) && ++failures <= 5) {
+      ADD_FAILURE() << "fmod(" << in.x << ", " << in.y << ") = " << ours << ", platform " << reference;
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 // A digest of the exact result bits over the sweep. The values were taken
 // from the native x86_64 build and are the same on the i686 SSE2 Windows
 // build; a change shows that some compiler flag (FMA contraction, fast
@@ -288,6 +393,13 @@ TEST(CalcMath, SameBitsOnEveryBuild) {
   };
   for (std::size_t i = 0; i < sizeof FUNCTIONS / sizeof FUNCTIONS[0]; ++i) {
     EXPECT_EQ(result_digest(FUNCTIONS[i]), EXPECTED[i]) << FUNCTIONS[i];
+  }
+  const std::uint64_t OWN_EXPECTED[] = {
+      10055109159909936048ull, 12662553791273448955ull, 2978566416410915246ull,  // sin cos tan in degrees
+      4464397296373813899ull,  8511435605295497547ull,                           // tanh fmod
+  };
+  for (std::size_t i = 0; i < sizeof OWN_FUNCTIONS / sizeof OWN_FUNCTIONS[0]; ++i) {
+    EXPECT_EQ(result_digest(OWN_FUNCTIONS[i]), OWN_EXPECTED[i]) << OWN_FUNCTIONS[i];
   }
 }
 
