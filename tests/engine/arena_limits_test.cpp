@@ -45,6 +45,14 @@ const DeepShape SHAPES[] = {
      "variable \"x\" unknown"},
     {"unknown function in nested calls", [](int n) { return repeat("sin(", n) + "f(1)" + repeat(")", n); }, 163,
      "unknown function : \"f\""},
+    {"nested unknown calls", [](int n) { return repeat("f(", n) + "1" + repeat(")", n); }, 340,
+     "unknown function : \"f\""},
+    // Here the lookup of the outer name decides: an unknown name is compared
+    // with all sixteen built-in names (with fifteen, 1984 blanks fitted).
+    {"nested unknown calls, then blanks",
+     [](int n) { return repeat("f(", 340) + "1" + repeat(")", 340) + std::string(n, ' '); }, 1960,
+     "unknown function : \"f\""},
+    {"nested tanh calls", [](int n) { return repeat("tanh(", n) + "1" + repeat(")", n); }, 145, "0.100947077963"},
 };
 
 class ArenaLimits : public ::testing::TestWithParam<DeepShape> {};
