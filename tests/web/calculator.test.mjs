@@ -7,6 +7,8 @@ import {
   expectNoConsoleErrors, openPage, resultText, screenshot, selection, startBrowser,
 } from './support/browser.mjs';
 import { nativeResults } from './support/corpus.mjs';
+import { DEEP_SHAPES, largestAdmitted } from './support/deep_inputs.mjs';
+import { loadModule } from './support/engine.mjs';
 import { encodeCp1252 } from '../../web/page/cp1252.js';
 
 let browser;
@@ -113,12 +115,17 @@ describe('the calculator window', () => {
     await page.close();
   });
 
-  test('the deepest input the arena admits and one past it', async () => {
+  test('the deepest inputs the arena admits and one past them', async () => {
+    const engine = await loadModule();
     const page = await openPage(context, browser.siteUrl);
-    await page.locator('#input').fill('('.repeat(1348) + '1');
-    assert.equal(await resultText(page), '1.');
-    await page.locator('#input').fill('('.repeat(1349) + '1');
-    assert.equal(await resultText(page), 'expression too complex');
+    for (const build of Object.values(DEEP_SHAPES)) {
+      const depth = largestAdmitted(engine, build);
+      await page.locator('#input').fill(build(depth));
+      assert.equal(await resultText(page), native([build(depth)], true)[0]);
+      assert.notEqual(await resultText(page), 'expression too complex');
+      await page.locator('#input').fill(build(depth + 1));
+      assert.equal(await resultText(page), 'expression too complex');
+    }
     expectNoConsoleErrors(page);
     await page.close();
   });

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
 import { corpusCases } from './support/corpus.mjs';
+import { DEEP_SHAPES, largestAdmitted } from './support/deep_inputs.mjs';
 import { loadModule, loadProbe } from './support/engine.mjs';
 
 const engine = await loadModule();
@@ -54,7 +55,7 @@ describe('the first 9999 characters', () => {
     ['a tail past 9999 characters is not calculated', repeat(' ', 9998) + '1x', '1.'],
     ['the 9999th character is', repeat(' ', 9998) + 'x', 'variable "x" unknown'],
     ['a character outside the code page counts as one', '\u{1f600}' + repeat(' ', 9997) + '1x', 'Unsupported char :"?"'],
-    ['a long input that fits', repeat('1+', 4999) + '1', 'expression too complex'],
+    ['exactly 9999 characters are all calculated', repeat(' ', 9998) + '7', '7.'],
   ];
   for (const [name, input, expected] of cases) {
     test(name, () => assert.equal(engine.calculate(input, true), expected));
@@ -76,32 +77,11 @@ describe('the window logic compiled into the module', () => {
   });
 });
 
-// The six shapes of deepest input, grown until the arena refuses them.
-const DEEP_SHAPES = {
-  parentheses: (n) => repeat('(', n) + '1',
-  'prefix signs': (n) => repeat('-', n) + '1',
-  'nested calls': (n) => repeat('sin(', n) + '1',
-  'right-nested sums': (n) => repeat('1+(', n) + '1',
-  'long argument list': (n) => 'atan2(' + repeat('1,', n) + '1)',
-  'left-nested sum': (n) => repeat('1+', n) + '1',
-};
-
-function largestAdmitted(build) {
-  let low = 1;
-  let high = 9999;
-  while (low + 1 < high) {
-    const middle = Math.floor((low + high) / 2);
-    if (probe.calculate(build(middle), true) === 'expression too complex') high = middle;
-    else low = middle;
-  }
-  return low;
-}
-
 describe('stack', () => {
   test('the deepest admitted inputs fit in half of the module stack', () => {
     let need = 0;
     for (const [name, build] of Object.entries(DEEP_SHAPES)) {
-      const depth = largestAdmitted(build);
+      const depth = largestAdmitted(probe, build);
       probe.calculate(build(depth), true);  // puts the input into the module
       const peak = probe.exports.probe_stack_peak(1);
       console.log(`stack: ${name} x${depth}: ${peak} bytes`);
@@ -113,6 +93,38 @@ describe('stack', () => {
     console.log(`stack: deepest admitted input needs ${need} bytes; the module has ${size}`);
     assert.ok(need > 0);
     assert.ok(2 * need <= size, `${need} bytes needed, ${size} available`);
+  });
+});
+
+// How many levels of a plain JavaScript recursion still leave room for
+// `work`: a measure of the engine's own stack, the one WebAssembly locals use.
+function recursionLeftFor(work) {
+  let low = 0;
+  let high = 1 << 20;
+  while (low + 1 < high) {
+    const middle = Math.floor((low + high) / 2);
+    const descend = (n) => (n === 0 ? work() : descend(n - 1));
+    let fits = true;
+    try {
+      descend(middle);
+    } catch (error) {
+      if (!(error instanceof RangeError)) throw error;
+      fits = false;
+    }
+    if (fits) low = middle;
+    else high = middle;
+  }
+  return low;
+}
+
+describe('the JavaScript engine stack', () => {
+  test('the deepest admitted input takes less than half of it', () => {
+    const deepest = DEEP_SHAPES.parentheses(largestAdmitted(engine, DEEP_SHAPES.parentheses));
+    const free = recursionLeftFor(() => engine.calculate('1', true));
+    const left = recursionLeftFor(() => assert.equal(engine.calculate(deepest, true), '1.'));
+    const used = 1 - left / free;
+    console.log(`engine stack: the deepest input uses ${(100 * used).toFixed(0)} % of what a trivial one leaves`);
+    assert.ok(used < 0.5, `${used}`);
   });
 });
 
