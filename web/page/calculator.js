@@ -10,11 +10,9 @@ export class Calculator {
     this.input.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') event.preventDefault();
     });
-    for (const unit of [this.degrees, this.radians]) {
-      // A click on the unit that is already checked recalculates as well.
-      unit.addEventListener('click', () => this.recalculate());
-      unit.addEventListener('change', () => this.recalculate());
-    }
+    // A click on the unit that is already checked recalculates as well; the
+    // arrow keys of the radio group click the unit they move to.
+    for (const unit of [this.degrees, this.radians]) unit.addEventListener('click', () => this.recalculate());
     this.copy.addEventListener('click', () => this.copyResult());
     this.result.addEventListener('copy', (event) => this.copyWholeResult(event));
     window.addEventListener('hashchange', () => this.openAddress());
