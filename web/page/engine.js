@@ -14,8 +14,8 @@ export const SETTING = Object.freeze({
   ABOUT_NOTICE: 6,
 });
 
-// The module imports only these; the engine never exits and the helpers
-// for 64-bit values across calls are unused by the exported functions.
+// The module imports only these: a second return value that its setjmp
+// support passes between its own functions, and an exit that never happens.
 function moduleImports() {
   let tempRet0 = 0;
   return {
