@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { expectNoConsoleErrors, openPage, resultText, screenshot, selection, startBrowser } from './support/browser.mjs';
+import { nativeResults } from './support/corpus.mjs';
 import { loadModule } from './support/engine.mjs';
 import { SETTING } from '../../web/page/engine.js';
 
@@ -98,7 +99,7 @@ describe('the function picker', () => {
     const cases = [
       ['exp(x)', '1+', { value: '1+exp(0)', start: 6, end: 7, focused: true }, '2.'],
       ['pi', '2*', { value: '2*pi', start: 4, end: 4, focused: true }, '6.28318530718'],
-      ['tanh(x)', '', { value: 'tanh(0)', start: 5, end: 6, focused: true }, 'unknown function : "tanh"'],
+      ['tanh(x)', '', { value: 'tanh(0)', start: 5, end: 6, focused: true }, nativeResults([Buffer.from('tanh(0)')], true)[0]],
     ];
     for (const [entry, text, expected, result] of cases) {
       const page = await pageWithInput(text);
@@ -179,13 +180,14 @@ describe('links', () => {
   // Clicks the label (which must open nothing), then the link; returns the
   // address of the one new tab.
   async function openedAddress(page, labelSelector, linkSelector) {
+    const pagesBefore = context.pages().length;
     await page.locator(labelSelector).click();
     const opened = context.waitForEvent('page');
     await page.locator(linkSelector).click();
     const tab = await opened;
     await tab.waitForLoadState();
     const address = tab.url();
-    assert.equal(context.pages().length, 2, 'one new tab only');
+    assert.equal(context.pages().length, pagesBefore + 1, 'one new tab only');
     await tab.close();
     return address;
   }
