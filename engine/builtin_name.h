@@ -44,7 +44,7 @@ class NameProbe {
 
   // Makes the arena String of `builtin`, then compares with it.
   bool matches(const BuiltinName& builtin) const {
-    new String(builtin.text, builtin.length);
+    String::make(builtin.text, builtin.length);
     return packed == builtin.packed;
   }
 
