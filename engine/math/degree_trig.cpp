@@ -29,7 +29,7 @@ using detail::DoubleDouble;
 
 namespace {
 
-// pi/180 = PI_OVER_180_HI + PI_OVER_180_LO to about 2^-115 of its value.
+// pi/180 = PI_OVER_180_HI + PI_OVER_180_LO within 2^-115 (2^-110 of its value).
 const double PI_OVER_180_HI = 0x1.1df46a2529d39p-6;  // 0.017453292519943295
 const double PI_OVER_180_LO = 0x1.5c1d8becdd291p-62;
 

@@ -1,11 +1,12 @@
-// tanh(x) within one ulp (about 0.52), written for this engine:
+// tanh(x) within one ulp (0.51 at most in the sweep against an exact
+// reference), written for this engine:
 //
 //   |x| < 1/8:        the odd Taylor series to x^17 (the rest is below
 //                     2^-66 of the value);
 //   1/8 <= |x| < 22:  1 - 2/(e^2|x| + 1), with e^2|x| from the exp table
-//                     as head and tail and the rest in double-double, so
-//                     only the final rounding counts;
-//   |x| >= 22:        +-1 (the difference is below 2^-63), also for +-inf.
+//                     as head and tail (to about 2^-60) and the rest in
+//                     double-double, so the final rounding is nearly all;
+//   |x| >= 22:        +-1 (the difference is below 2^-62), also for +-inf.
 //
 // A NaN comes back unchanged.
 #include <cstdint>
