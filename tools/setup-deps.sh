@@ -12,7 +12,7 @@ set -euo pipefail
 # group   packages (":i386" marks a package of the 32-bit architecture)
 GROUPS_TABLE='
 build     cmake make g++
-test      libgtest-dev libgmock-dev
+test      libgtest-dev libgmock-dev python3
 bench     libbenchmark-dev libmuparser-dev valgrind
 fuzz      clang libclang-rt-14-dev
 win32     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
