@@ -28,7 +28,9 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-die() { echo "e2e: $*" >&2; exit 1; }
+tag=e2e
+# shellcheck source=wine_session.sh
+. "$here/wine_session.sh"
 
 # Debian packages: wine wine32 fonts-wine xvfb imagemagick python3 libx11-6.
 for tool in wine wineserver Xvfb python3; do
@@ -42,62 +44,14 @@ for program in "$native_bin/calc-eval" "$win32_bin/calc-eval.exe" "$win32_bin/so
   [ -f "$program" ] || die "$program is missing: build first (cmake --preset native && cmake --build build/native; cmake --preset win32 && cmake --build build/win32)"
 done
 
-xvfb_pid=""
-child=""
-cleanup() {
-  local status=$?
-  if [ -n "$child" ]; then kill "$child" 2>/dev/null || true; fi
-  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# Runs a command in the background and waits for it: bash handles a signal
-# only between commands, and `wait` is where it can step in at once.
-run() {
-  "$@" &
-  child=$!
-  local status=0
-  wait "$child" || status=$?
-  child=""
-  return "$status"
-}
-
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"  # Wine wants an absolute prefix path
 native_bin="$(cd "$native_bin" && pwd)"
 win32_bin="$(cd "$win32_bin" && pwd)"
-rm -rf "$out/screenshots" "$out/wineprefix" "$out/urls.log" "$out/sorvane-calc-without-shell.exe"
+rm -rf "$out/screenshots" "$out/urls.log" "$out/sorvane-calc-without-shell.exe"
 mkdir -p "$out/screenshots"
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-: >"$out/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  display_number="$(tr -dc 0-9 <"$out/display")"
-  [ -n "$display_number" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.2
-done
-[ -n "$display_number" ] || die "Xvfb did not start (see $out/xvfb.log)"
-export DISPLAY=":$display_number"
-
-export WINEPREFIX="$out/wineprefix"
-export WINEARCH=win32
-export WINEDEBUG=-all
-# No Mono or Gecko installers, and no menu entries written into $HOME.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export HOME="${HOME:-$out}"
-
-echo "e2e: new Wine prefix in $WINEPREFIX (display $DISPLAY)"
-run wineboot -i </dev/null >"$out/wineboot.log" 2>&1 || die "wineboot failed (see $out/wineboot.log)"
-run wineserver -w
+start_wine_session "$out"
 # Wine draws the caption buttons with Marlett and looks for it among the
 # prefix's fonts.
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
@@ -128,9 +82,7 @@ REGEDIT4
 [HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\sorvane-calc-without-shell.exe\\DllOverrides]
 "shell32"=""
 REG
-run wine regedit /S "$(winepath -w "$out/settings.reg")" </dev/null >/dev/null 2>&1 ||
-  die "the Wine settings could not be imported"
-run wineserver -w
+import_wine_settings "$out/settings.reg"
 
 status=0
 passed=0

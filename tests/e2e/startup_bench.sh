@@ -29,7 +29,9 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-die() { echo "startup-bench: $*" >&2; exit 1; }
+tag=startup-bench
+# shellcheck source=wine_session.sh
+. "$here/wine_session.sh"
 
 # Debian packages: wine wine32 xvfb python3 libx11-6 (tools/setup-deps.sh e2e).
 for tool in wine wineserver Xvfb python3; do
@@ -39,46 +41,10 @@ for program in sorvane-calc.exe plain-dialog.exe; do
   [ -f "$win32_bin/$program" ] || die "$win32_bin/$program is missing: build first (cmake --preset win32 && cmake --build build/win32)"
 done
 
-xvfb_pid=""
-cleanup() {
-  local status=$?
-  if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then wineserver -k >/dev/null 2>&1 || true; fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
 mkdir -p "$out"
 out="$(cd "$out" && pwd)"
 win32_bin="$(cd "$win32_bin" && pwd)"
-rm -rf "$out/wineprefix"
-
-: >"$out/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_number=""
-for _ in $(seq 100); do
-  display_number="$(tr -dc 0-9 <"$out/display")"
-  [ -n "$display_number" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.2
-done
-[ -n "$display_number" ] || die "Xvfb did not start (see $out/xvfb.log)"
-export DISPLAY=":$display_number"
-
-export WINEPREFIX="$out/wineprefix"
-export WINEARCH=win32
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-export HOME="${HOME:-$out}"
-
-echo "startup-bench: new Wine prefix in $WINEPREFIX (display $DISPLAY)"
-wineboot -i </dev/null >"$out/wineboot.log" 2>&1 || die "wineboot failed (see $out/wineboot.log)"
-wineserver -w
+start_wine_session "$out"
 # Unmanaged windows, as in the end-to-end tests: there is no window manager.
 cat >"$out/settings.reg" <<'REG'
 REGEDIT4
@@ -87,9 +53,7 @@ REGEDIT4
 "Managed"="N"
 "Decorated"="N"
 REG
-wine regedit /S "$(winepath -w "$out/settings.reg")" </dev/null >/dev/null 2>&1 ||
-  die "the Wine settings could not be imported"
-wineserver -w
+import_wine_settings "$out/settings.reg"
 # Warm: the server and its services stay up between the starts.
 wineserver -p
 
