@@ -70,6 +70,14 @@ describe('accessibility', () => {
     });
   }
 
+  test('the scan does report a control without a name', async () => {
+    const context = await browser.newContext();
+    const page = await openPage(context, browser.siteUrl);
+    await page.locator('label[for="input"]').evaluate((label) => label.removeAttribute('for'));
+    assert.ok((await violations(page)).some((violation) => violation.id === 'label'));
+    await context.close();
+  });
+
   test('the result is announced in a live region and every control has a name', async () => {
     const context = await browser.newContext();
     const page = await openPage(context, browser.siteUrl);
