@@ -25,11 +25,4 @@ void ObjectList::double_slots() {
   capacity_ *= 2;
 }
 
-void ObjectList::insert(Object* item, std::int32_t index) {
-  grow();
-  for (std::int32_t i = count_; i > index; --i) items.ptr[i] = items.ptr[i - 1];
-  items.ptr[index].ptr = item;
-  ++count_;
-}
-
 }  // namespace calc

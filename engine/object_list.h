@@ -22,7 +22,12 @@ class ObjectList final : public Object {
     grow();
     items.ptr[count_++].ptr = item;
   }
-  void insert(Object* item, std::int32_t index);
+  void insert(Object* item, std::int32_t index) {
+    grow();
+    for (std::int32_t i = count_; i > index; --i) items.ptr[i] = items.ptr[i - 1];
+    items.ptr[index].ptr = item;
+    ++count_;
+  }
   Object* get(std::int32_t index) const { return items.ptr[index].ptr; }
   std::int32_t count() const { return count_; }
   std::int32_t capacity() const { return capacity_; }
