@@ -43,6 +43,13 @@ repeat 'sin(' 2499 >"$seeds/long_calls"
 repeat 'a' 9999 >"$seeds/long_name"
 { printf 'tanh('; repeat 'b' 9990; printf ')'; } >"$seeds/long_function_name"
 { printf '/*'; repeat 'x*' 4998; } >"$seeds/long_comment"
+# The largest inputs the arena admits (tests/engine/arena_limits_test.cpp),
+# so that mutations run out of room at every step of the lexer, the parser
+# and the evaluator.
+{ repeat '1+' 485; printf 1; } >"$seeds/limit_sum"
+{ repeat '(' 674; printf 1; repeat ')' 674; } >"$seeds/limit_parens"
+{ repeat 'sin(' 165; printf 1; repeat ')' 165; } >"$seeds/limit_calls"
+{ repeat '-' 639; printf 1; } >"$seeds/limit_signs"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
