@@ -137,6 +137,8 @@ constexpr BuiltinFunction BUILTIN_FUNCTIONS[] = {
     {builtin_name("tanh"), 1, hyperbolic_tangent},
 };
 
+constexpr std::int32_t BUILTIN_COUNT = sizeof BUILTIN_FUNCTIONS / sizeof BUILTIN_FUNCTIONS[0];
+
 }  // namespace
 
 double from_radians_factor(bool degrees) { return degrees ? RADIANS_TO_DEGREES : 1.0; }
@@ -147,9 +149,10 @@ double snap_to_zero(double x) {
 }
 
 double call_builtin_function(const Node& call, const String& name, bool degrees) {
-  const NameProbe probe(name);
-  for (const BuiltinFunction& function : BUILTIN_FUNCTIONS) {
-    if (probe.matches(function.name)) return function.evaluate(BuiltinCall{call, function.arity, degrees});
+  const std::int32_t found = NameProbe(name).find(BUILTIN_FUNCTIONS);
+  if (found < BUILTIN_COUNT) {
+    const BuiltinFunction& function = BUILTIN_FUNCTIONS[found];
+    return function.evaluate(BuiltinCall{call, function.arity, degrees});
   }
   raise_message({"unknown function : ", "\"", &name, "\""});
 }

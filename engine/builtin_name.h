@@ -3,8 +3,8 @@
 //
 // Each test makes a new arena String holding the built-in name, as the
 // arena's cost rule counts it, so every lookup costs the bytes that decide
-// where "expression too complex" starts. The comparison itself is one
-// integer compare: a name of at most seven characters, its NUL and zero
+// where "expression too complex" starts; a lookup takes those bytes in one
+// step after its comparisons. A comparison itself is one integer compare: a name of at most seven characters, its NUL and zero
 // padding packed into 64 bits, against the same packing of the built-in name
 // that the String holds.
 #pragma once
@@ -16,8 +16,10 @@
 
 namespace calc {
 
+enum : std::int32_t { BUILTIN_NAME_BYTES = 8 };
+
 struct BuiltinName {
-  const char* text;
+  char text[BUILTIN_NAME_BYTES];  // the name, its NUL and zero padding
   std::int32_t length;
   std::uint64_t packed;
 };
@@ -33,19 +35,45 @@ constexpr std::uint64_t packed_name(const char* text, std::int32_t length) {
 
 template <std::size_t N>
 constexpr BuiltinName builtin_name(const char (&text)[N]) {
-  static_assert(N <= 8, "built-in names have at most seven characters");
-  return {text, static_cast<std::int32_t>(N - 1), packed_name(text, static_cast<std::int32_t>(N - 1))};
+  static_assert(N <= BUILTIN_NAME_BYTES, "built-in names have at most seven characters");
+  BuiltinName name{};
+  for (std::size_t i = 0; i < N; ++i) name.text[i] = text[i];
+  name.length = static_cast<std::int32_t>(N - 1);
+  name.packed = packed_name(text, name.length);
+  return name;
 }
 
-// A typed name, ready to be tested against built-in names.
+// Consecutive Strings of built-in names lie this far apart in the arena:
+// each record starts on a record boundary, and every name of at most seven
+// characters ends within the same distance.
+constexpr std::int32_t PROBE_STRING_SLOT = 24;
+static_assert(String::made_size(7) <= PROBE_STRING_SLOT && PROBE_STRING_SLOT % ARENA_RECORD_ALIGNMENT == 0 &&
+                  String::made_size(0) > PROBE_STRING_SLOT - ARENA_RECORD_ALIGNMENT,
+              "every built-in name's String takes one slot");
+
+// A typed name, ready to be tested against the names of a table whose rows
+// hold a BuiltinName `name`.
 class NameProbe {
  public:
   explicit NameProbe(const String& name);
 
-  // Makes the arena String of `builtin`, then compares with it.
-  bool matches(const BuiltinName& builtin) const {
-    String::make(builtin.text, builtin.length);
-    return packed == builtin.packed;
+  // The index of the first row whose name the typed name equals, or N when
+  // none does. Afterwards the arena holds the String of every name tested,
+  // up to the match, exactly as if each had been made just before its
+  // comparison: they are taken in one arena step, which runs out of room
+  // exactly when the last of the single steps would.
+  template <class Row, std::size_t N>
+  std::int32_t find(const Row (&rows)[N]) const {
+    constexpr auto count = static_cast<std::int32_t>(N);
+    std::int32_t found = 0;
+    while (found < count && rows[found].name.packed != packed) ++found;
+    const std::int32_t last = found < count ? found : count - 1;
+    char* block = static_cast<char*>(scratch_arena.allocate(
+        PROBE_STRING_SLOT * last + String::made_size(rows[last].name.length), ARENA_RECORD_ALIGNMENT));
+    // Before the last String there is room for all eight bytes of a name.
+    for (std::int32_t i = 0; i < last; ++i) String::make_in_slot(block + PROBE_STRING_SLOT * i, rows[i].name.text);
+    String::make_in(block + PROBE_STRING_SLOT * last, rows[last].name.text, rows[last].name.length);
+    return found;
   }
 
  private:

@@ -16,18 +16,22 @@ namespace {
 // The double nearest to pi, as the literal 3.1415926535897932384626433832795
 // converts (a test checks it). A plain constant: a function-local static
 // would need a thread-safe-initialisation guard in the Windows build.
-const double PI_VALUE = 0x1.921fb54442d18p+1;
+constexpr double PI_VALUE = 0x1.921fb54442d18p+1;
 
-const double E_VALUE = 2.718281828459045;
+constexpr double E_VALUE = 2.718281828459045;
 
-constexpr BuiltinName PI = builtin_name("pi");
-constexpr BuiltinName E = builtin_name("e");
+struct Constant {
+  BuiltinName name;
+  double value;
+};
+
+// Tested in this order, one arena String per name up to the match.
+constexpr Constant CONSTANTS[] = {{builtin_name("pi"), PI_VALUE}, {builtin_name("e"), E_VALUE}};
 
 double constant_value(const Node& identifier) {
   const String& name = *static_cast<const String*>(identifier.left.ptr);
-  const NameProbe probe(name);
-  if (probe.matches(PI)) return PI_VALUE;
-  if (probe.matches(E)) return E_VALUE;
+  const std::int32_t found = NameProbe(name).find(CONSTANTS);
+  if (found < static_cast<std::int32_t>(sizeof CONSTANTS / sizeof CONSTANTS[0])) return CONSTANTS[found].value;
   raise_message({"variable ", "\"", &name, "\"", " unknown"});
 }
 

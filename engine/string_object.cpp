@@ -30,14 +30,6 @@ bool String::equals(const Object& other) const {
   return std::strcmp(chars.ptr, static_cast<const String&>(other).chars.ptr) == 0;
 }
 
-bool String::equals_name(const char* name, std::int32_t length) const {
-  const char* probe = make(name, length)->chars.ptr;
-  for (const char* own = chars.ptr; *own == *probe; ++own, ++probe) {
-    if (*own == '\0') return true;
-  }
-  return false;
-}
-
 std::int32_t String::length() const { return static_cast<std::int32_t>(std::strlen(chars.ptr)); }
 
 StringPtr StringPtr::from_text(const char* text) {

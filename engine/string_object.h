@@ -50,10 +50,24 @@ class String final : public Object {
   // the characters land where their own allocation would have put them, and
   // the arena holds the same bytes.
   static String* make(const char* text, std::int32_t length) {
-    char* block = static_cast<char*>(scratch_arena.allocate(RECORD_SIZE + length + 1, ARENA_RECORD_ALIGNMENT));
+    return make_in(static_cast<char*>(scratch_arena.allocate(made_size(length), ARENA_RECORD_ALIGNMENT)), text, length);
+  }
+  // The arena bytes of `make`, and the same String built in a block of that
+  // size that the caller took from the arena (several at once, each on a
+  // record boundary).
+  static constexpr std::int32_t made_size(std::int32_t length) { return RECORD_SIZE + length + 1; }
+  static String* make_in(char* block, const char* text, std::int32_t length) {
     char* own_chars = block + RECORD_SIZE;
     copy_chars(own_chars, text, length);
     own_chars[length] = '\0';
+    return ::new (block) String(own_chars, Adopt{});
+  }
+  // make_in for a text of at most seven characters that `padded` holds with
+  // its NUL and zero padding, all eight bytes copied: the block has room for
+  // them past the record.
+  static String* make_in_slot(char* block, const char* padded) {
+    char* own_chars = block + RECORD_SIZE;
+    std::memcpy(own_chars, padded, 8);
     return ::new (block) String(own_chars, Adopt{});
   }
 
@@ -66,9 +80,6 @@ class String final : public Object {
   char char_at(std::int32_t index) const { return chars.ptr[index]; }
   std::int32_t length() const;
 
-  // equals_text for a name of known length, as the evaluator's lookups use
-  // it: the same new arena String, compared without a virtual call.
-  bool equals_name(const char* name, std::int32_t length) const;
   const char* text() const { return chars.ptr; }
 
  private:
