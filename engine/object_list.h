@@ -30,6 +30,7 @@ class ObjectList final : public Object {
   }
   Object* get(std::int32_t index) const { return items.ptr[index].ptr; }
   std::int32_t count() const { return count_; }
+  const Ref<Object>* slots() const { return items.ptr; }
   std::int32_t capacity() const { return capacity_; }
 
  private:

@@ -22,7 +22,14 @@ bool is_product_operator(TokenKind kind) { return kind >= MULT && kind <= DIV; }
 }  // namespace
 
 Parser::Parser()
-    : char_pos(0), token_pos(0), tokens(new ObjectList()), source_text(nullptr), source_chars(nullptr), source_length(0) {}
+    : char_pos(0),
+      token_pos(0),
+      tokens(new ObjectList()),
+      source_text(nullptr),
+      source_chars(nullptr),
+      source_length(0),
+      token_slots(nullptr),
+      last_token(0) {}
 
 Node* Parser::parse(StringPtr text) {
   tokenize(text);
@@ -39,12 +46,13 @@ void Parser::tokenize(StringPtr text) {
     token = next_token();
     tokens->push(token);
   } while (token->kind != EOF_TOKEN);
+  token_slots = tokens->slots();
+  last_token = tokens->count() - 1;
 }
 
 Node* Parser::peek_token(std::int32_t n) const {
   const std::int32_t index = token_pos + n - 1;
-  const std::int32_t last = tokens->count() - 1;
-  return static_cast<Node*>(tokens->get(index < last ? index : last));
+  return static_cast<Node*>(token_slots[index < last_token ? index : last_token].ptr);
 }
 
 // input: sum EOF; no sum gives no tree, a token left before EOF is

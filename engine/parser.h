@@ -67,10 +67,10 @@ class Parser {
   // Grammar.
   Node* peek_token(std::int32_t n) const;
   // peek_token(1): the cursor never leaves the list, so no clamping.
-  Node* current_token() const { return static_cast<Node*>(tokens->get(token_pos)); }
+  Node* current_token() const { return static_cast<Node*>(token_slots[token_pos].ptr); }
   Node* advance_token() {
     Node* current = current_token();
-    if (token_pos < tokens->count() - 1) ++token_pos;
+    if (token_pos < last_token) ++token_pos;
     return current;
   }
   bool current_is(TokenKind kind) const { return current_token()->kind == kind; }
@@ -93,6 +93,9 @@ class Parser {
   // NUL-terminated at source_length.
   const char* source_chars;
   std::int32_t source_length;
+  // The finished token list, cached for the grammar: it no longer changes.
+  const Ref<Object>* token_slots;
+  std::int32_t last_token;
 };
 
 }  // namespace calc

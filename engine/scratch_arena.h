@@ -56,7 +56,7 @@ class ScratchArena {
   // `n` is never negative; the test is written so that no sum can overflow.
   void* allocate(std::int32_t n, std::int32_t alignment = 1) {
     const std::int32_t start = (used + alignment - 1) & -alignment;
-    if (n > capacity - RESERVE - start) raise_arena_exhausted();
+    if (n > usable - start) raise_arena_exhausted();
     used = start + n;
     return base + start;
   }
@@ -66,6 +66,9 @@ class ScratchArena {
   std::int32_t used;
   char* base;
   std::int32_t capacity;
+
+ private:
+  std::int32_t usable;  // capacity - RESERVE, kept for the test of every allocation (negative without a block)
 };
 
 // Created by a static initializer before anything can calculate.

@@ -25,8 +25,9 @@ inline void copy_chars(char* to, const char* from, std::int32_t n) {
     std::memcpy(to, from, 4);
     std::memcpy(to + n - 4, from + n - 4, 4);
   } else if (n > 0) {
+    const auto half = static_cast<std::uint32_t>(n) / 2;
     to[0] = from[0];
-    to[n / 2] = from[n / 2];
+    to[half] = from[half];
     to[n - 1] = from[n - 1];
   }
 }
