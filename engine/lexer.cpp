@@ -85,11 +85,17 @@ void Parser::skip_while(unsigned char char_class) {
 
 // The cursor stands on the character after the lexeme (read and put back).
 // The lexeme's String is made before the record that holds it, so the arena
-// fills in the order of the steps.
+// fills in the order of the steps. For a name the two take one arena step:
+// the Node starts on the first record boundary after the String's text,
+// where its own allocation would put it.
 Node* Parser::complete_identifier(StringBuilder& lexeme, std::int32_t start) {
   lexeme.append(source_chars + start, char_pos - start);
-  String* name = lexeme.to_string().str;
-  return new Node(IDENTIFIER, name, nullptr);
+  const std::int32_t length = lexeme.length();
+  const std::int32_t string_bytes = (String::made_size(length) + ARENA_RECORD_ALIGNMENT - 1) & -ARENA_RECORD_ALIGNMENT;
+  char* block = static_cast<char*>(
+      scratch_arena.allocate(string_bytes + static_cast<std::int32_t>(sizeof(Node)), ARENA_RECORD_ALIGNMENT));
+  String* name = String::make_in(block, lexeme.buffer(), length);
+  return ::new (block + string_bytes) Node(IDENTIFIER, name, nullptr);
 }
 
 // `read` holds the digits the number states went over, or is null when the

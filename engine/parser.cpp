@@ -24,7 +24,7 @@ bool is_product_operator(TokenKind kind) { return kind >= MULT && kind <= DIV; }
 Parser::Parser()
     : char_pos(0),
       token_pos(0),
-      tokens(new ObjectList()),
+      tokens(ObjectList::make()),
       source_text(nullptr),
       source_chars(nullptr),
       source_length(0),
@@ -164,7 +164,7 @@ ObjectList* Parser::parse_call_arguments() {
 // the first argument that gives no tree, so a trailing comma is ignored
 // ("f(1,)" has one argument).
 ObjectList* Parser::parse_argument_list() {
-  ObjectList* list = new ObjectList();
+  ObjectList* list = ObjectList::make();
   Node* first = parse_sum();
   if (!first) return list;
   list->push(first);
