@@ -16,18 +16,18 @@ CalcRequest::CalcRequest() { std::memset(input, 0, sizeof input); }
 
 namespace {
 
-// The input as a String of at most INPUT_SIZE - 1 characters, even when a
-// caller left no NUL in the field.
-calc::StringPtr input_text(const char* input) {
+// The length of the input: up to its NUL, at most INPUT_SIZE - 1 characters
+// even when a caller left no NUL in the field.
+std::int32_t input_length(const char* input) {
   const void* nul = std::memchr(input, '\0', CalcRequest::INPUT_SIZE - 1);
-  const auto length = static_cast<std::int32_t>(nul ? static_cast<const char*>(nul) - input : CalcRequest::INPUT_SIZE - 1);
-  return calc::StringPtr(calc::String::make(input, length));
+  return static_cast<std::int32_t>(nul ? static_cast<const char*>(nul) - input : CalcRequest::INPUT_SIZE - 1);
 }
 
 void calculate_into(const char* input, bool degrees, char* result) {
   calc::scratch_arena.reset();
   calc::Parser parser;
-  calc::Node* tree = parser.parse(input_text(input));
+  const std::int32_t length = input_length(input);
+  calc::Node* tree = parser.parse(calc::StringPtr(calc::String::make(input, length)), length);
   if (tree) {
     calc::format_number(tree->evaluate(degrees), result);
   } else {

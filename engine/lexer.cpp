@@ -102,8 +102,24 @@ Node* Parser::complete_identifier(StringBuilder& lexeme, std::int32_t start) {
 // lexeme has an exponent part (the Number then reads the text itself).
 Node* Parser::complete_number(StringBuilder& lexeme, std::int32_t start, const LiteralDigits* read) {
   lexeme.append(source_chars + start, char_pos - start);
+  const std::int32_t length = lexeme.length();
+  // Digits with at most one point and no exponent are always a number:
+  // then the String, the Number and the Node take one arena step when all
+  // three fit, each where its own allocation would put it (records on
+  // multiples of 8, the text right after the String's record). Otherwise
+  // they are taken one by one: a malformed number must fail before the
+  // Node's step, with room left for its message.
+  const std::int32_t string_bytes = (String::made_size(length) + ARENA_RECORD_ALIGNMENT - 1) & -ARENA_RECORD_ALIGNMENT;
+  const std::int32_t bytes = string_bytes + static_cast<std::int32_t>(sizeof(Number) + sizeof(Node));
+  char* block = read && read->count > 0 ? static_cast<char*>(scratch_arena.try_allocate(bytes, ARENA_RECORD_ALIGNMENT)) : nullptr;
+  if (block) {
+    const StringPtr text(String::make_in(block, lexeme.buffer(), length));
+    char* records = block + string_bytes;
+    Number* number = ::new (records) Number(text, length, *read);
+    return ::new (records + sizeof(Number)) Node(NUMBER, number, nullptr);
+  }
   const StringPtr text = lexeme.to_string();
-  Number* number = read ? new Number(text, lexeme.length(), *read) : new Number(text, lexeme.length());
+  Number* number = read ? new Number(text, length, *read) : new Number(text, length);
   return new Node(NUMBER, number, nullptr);
 }
 
@@ -118,7 +134,7 @@ void Parser::read_digits(LiteralDigits& literal) {
 Node* Parser::next_token() {
   StringBuilder lexeme;   // every call takes a new lexeme buffer, token or not
   std::int32_t start = 0;  // where the name or number began
-  LiteralDigits literal;   // a number's digits, read as the states go over them
+  LiteralDigits literal;   // a number's digits, read as the states go over them; set when one starts
   LexState state = LEX_START;
   bool collected = false;  // a name or number is complete; the cursor is on the byte after it
   while (!collected) {
@@ -139,6 +155,7 @@ Node* Parser::next_token() {
         } else if (action == TO_NUMBER) {
           unread_char();
           start = char_pos;
+          literal = LiteralDigits{};
           state = LEX_INTEGER;
         } else {
           raise_unsupported_char(c);

@@ -33,7 +33,7 @@ Number::Number(StringPtr text) : Number(text, text.str->length()) {}
 // The text is a String's: the NUL at `length` ends every digit run.
 Number::Number(StringPtr text, std::int32_t length) : value(0.0) {
   const char* const end = text.text() + length;
-  LiteralDigits literal;
+  LiteralDigits literal{};
   const char* p = literal.read(text.text());
   if (*p == '.') {
     const char* const fraction = p + 1;

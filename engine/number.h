@@ -11,10 +11,11 @@ namespace calc {
 // The digits of a literal's integer part and fraction read as one integer,
 // as the lexer's number states or the text constructor read them. Most
 // literals are short enough for their value to follow from these exactly.
+// Value-initialize it (`LiteralDigits x{}`) to start from no digits.
 struct LiteralDigits {
-  std::uint64_t digits = 0;  // wraps past 19 digits, which `count` then tells
-  std::int32_t count = 0;    // digits read, leading zeros included
-  std::int32_t scale = 0;    // the power of ten of the last digit: minus the fraction's length
+  std::uint64_t digits;  // wraps past 19 digits, which `count` then tells
+  std::int32_t count;    // digits read, leading zeros included
+  std::int32_t scale;    // the power of ten of the last digit: minus the fraction's length
 
   // The value of the digit `c`, or something above 9 for any other byte.
   static unsigned digit_value(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }

@@ -31,15 +31,19 @@ Parser::Parser()
       token_slots(nullptr),
       last_token(0) {}
 
-Node* Parser::parse(StringPtr text) {
-  tokenize(text);
+Node* Parser::parse(StringPtr text) { return parse(text, text.str->length()); }
+
+Node* Parser::parse(StringPtr text, std::int32_t length) {
+  tokenize(text, length);
   return parse_top();
 }
 
-void Parser::tokenize(StringPtr text) {
+void Parser::tokenize(StringPtr text) { tokenize(text, text.str->length()); }
+
+void Parser::tokenize(StringPtr text, std::int32_t length) {
   source_text = text.str;
   source_chars = text.text();
-  source_length = text.str->length();
+  source_length = length;
   char_pos = 0;
   Node* token;
   do {

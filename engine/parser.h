@@ -33,9 +33,12 @@ class Parser {
   // The tree of `text`, or nullptr when it holds no expression. Raises a
   // StringPtr for lexical and syntax errors.
   Node* parse(StringPtr text);
+  // The same, for a text whose length the caller already knows.
+  Node* parse(StringPtr text, std::int32_t length);
 
   // Cuts the whole of `text` into the token list, ending with EOF.
   void tokenize(StringPtr text);
+  void tokenize(StringPtr text, std::int32_t length);
 
   // Lexer.
   Node* next_token();

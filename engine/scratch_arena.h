@@ -61,6 +61,16 @@ class ScratchArena {
     return base + start;
   }
 
+  // The same, but nullptr where allocate would raise: a caller that needs
+  // several records in a row takes them in one step when all fit, and one
+  // by one otherwise, so that the same step runs out of room.
+  void* try_allocate(std::int32_t n, std::int32_t alignment) {
+    const std::int32_t start = (used + alignment - 1) & -alignment;
+    if (n > usable - start) return nullptr;
+    used = start + n;
+    return base + start;
+  }
+
   void reset() { used = 0; }
 
   std::int32_t used;
