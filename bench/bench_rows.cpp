@@ -40,14 +40,6 @@ BenchRow error_row(std::string name, const std::string& tail,
 
 }  // namespace
 
-std::string sum_of_terms(int terms) {
-  std::string text;
-  for (int i = 0; i < terms; ++i) {
-    if (i > 0) text += '+';
-    text += std::to_string(i % 1000) + "." + std::to_string(i % 7 + 1);
-  }
-  return text;
-}
 
 BenchRow sum_row(int terms) {
   return value_row("sum/" + std::to_string(terms), sum_of_terms(terms));

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "sum_terms.h"
+
 struct BenchRow {
   std::string name;      // benchmark and table label
   std::string ours;      // text given to CalcRequest::calculate (degrees)
@@ -11,9 +13,6 @@ struct BenchRow {
   std::string message;   // empty: a value is expected; else the message's start
   bool peer_fails;       // muparser is expected to reject `peer`
 };
-
-// "a+b+c..." of `terms` decimal numbers of varied length.
-std::string sum_of_terms(int terms);
 
 // Input of the scaling rows and of the longest admitted sum.
 BenchRow sum_row(int terms);

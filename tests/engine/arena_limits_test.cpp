@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine_test_support.h"
+#include "sum_terms.h"
 
 namespace {
 
@@ -14,16 +15,6 @@ using calc_test::calc;
 using calc_test::repeat;
 
 const char TOO_COMPLEX[] = "expression too complex";
-
-// "0.1+1.2+...": decimals of varied length, as calc-bench's sum rows.
-std::string sum_of_decimals(int terms) {
-  std::string text;
-  for (int i = 0; i < terms; ++i) {
-    if (i > 0) text += '+';
-    text += std::to_string(i % 1000) + "." + std::to_string(i % 7 + 1);
-  }
-  return text;
-}
 
 struct DeepShape {
   const char* name;
@@ -34,7 +25,7 @@ struct DeepShape {
 
 const DeepShape SHAPES[] = {
     {"sum of ones", [](int n) { return repeat("1+", n - 1) + "1"; }, 486, "486."},
-    {"sum of decimals", sum_of_decimals, 475, "112764.7"},
+    {"sum of decimals", sum_of_terms, 475, "112764.7"},
     {"nested parentheses", [](int n) { return repeat("(", n) + "1" + repeat(")", n); }, 674, "1."},
     {"unclosed parentheses", [](int n) { return repeat("(", n) + "1"; }, 1348, "1."},
     {"nested calls", [](int n) { return repeat("sin(", n) + "1" + repeat(")", n); }, 165, "0."},
