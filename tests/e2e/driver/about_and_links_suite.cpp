@@ -77,6 +77,10 @@ void check_closed(CheckLog& log, const CalcProcess& calc, const std::string& how
 // it wrongly opened would show up in the log before the link's.
 void check_link(Suite& suite, HWND link, const std::string& name, const std::string& address) {
   CheckLog& log = suite.log;
+  // A link knows where its label ends from its first paint on; in a window
+  // that has just opened, a click may come before that paint and would
+  // count as a click on the link. A person never clicks that fast.
+  RedrawWindow(link, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
   const std::string before = read_url_log(suite.config.url_log);
   click_at(label_point(link));
   Sleep(BROWSER_QUIET_MS);
