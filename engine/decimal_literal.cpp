@@ -11,7 +11,6 @@
 #include "bit_count.h"
 #include "double_bits.h"
 
-#include <cfloat>
 #include <cstdint>
 #include <cstring>
 
@@ -177,19 +176,8 @@ bool convert_short_literal(const LongDecimal& x, double* value) {
     *value = double_from_integer(n);
     return true;
   }
-#if FLT_EVAL_METHOD == 0
-  // Both operands are exact doubles, so one IEEE operation rounds correctly.
-  // Only where double arithmetic really is double (not the x87 stack).
-  static const double POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  if (x.count <= 15 && scale >= -22 && scale <= 22) {
-    const double digits = double_from_integer(digits_as_integer(x));
-    *value = scale < 0 ? digits / POWERS_OF_TEN[-scale] : digits * POWERS_OF_TEN[scale];
-    return true;
-  }
-#endif
-  return false;
+  // Fifteen digits stay below 2^53.
+  return x.count <= 15 && exact_scaled_integer(digits_as_integer(x), scale, value);
 }
 
 // x /= 2^shift for shift <= MAX_SHIFT; x must not be zero.

@@ -1,9 +1,9 @@
 // One double, the value of a number literal or of the 0 of a prefix sign.
 #pragma once
 
-#include <cfloat>
 #include <cstdint>
 
+#include "decimal_literal.h"
 #include "string_object.h"
 
 namespace calc {
@@ -34,32 +34,13 @@ struct LiteralDigits {
     return p;
   }
 
-  // The value of the digits times 10^scale when the digits as an integer stay
-  // within 2^53 and the scale lies within 10^-22..10^22: the digits and the
-  // power of ten are exact doubles, so one IEEE multiplication or division
-  // rounds correctly and gives the value the full conversion would. False
-  // for every other literal. Only where double arithmetic is really double
-  // (not the x87 stack).
+  // The value of the digits times 10^scale when one IEEE operation gives
+  // it exactly rounded (exact_scaled_integer), as the full conversion would;
+  // false for every other literal. 19 digits cannot wrap 64 bits.
   bool exact_value(std::int32_t scale, double* value) const {
-#if FLT_EVAL_METHOD == 0
-    // 19 digits cannot wrap 64 bits; 2^53 and below are exact doubles.
-    enum : std::int32_t { MAX_DIGITS = 19, MAX_SCALE = 22 };
-    const std::uint64_t EXACT_LIMIT = std::uint64_t{1} << 53;
-    if (count == 0 || count > MAX_DIGITS || digits > EXACT_LIMIT) return false;
-    if (scale < -MAX_SCALE || scale > MAX_SCALE) return false;
-    const double exact_digits = static_cast<double>(static_cast<std::int64_t>(digits));
-    *value = scale < 0 ? exact_digits / POWERS_OF_TEN[-scale] : exact_digits * POWERS_OF_TEN[scale];
-    return true;
-#else
-    (void)scale;
-    (void)value;
-    return false;
-#endif
+    enum : std::int32_t { MAX_DIGITS = 19 };
+    return count > 0 && count <= MAX_DIGITS && exact_scaled_integer(digits, scale, value);
   }
-
- private:
-  static constexpr double POWERS_OF_TEN[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 };
 
 class Number final : public Object {
