@@ -53,7 +53,6 @@ double near_overflow_or_underflow(double tmp, std::uint64_t sbits, std::uint64_t
 }  // namespace
 
 double exp_kernel(double x, double xtail, std::uint32_t sign_bias) {
-  const ExpData& d = EXP_DATA;
   std::uint32_t abstop = top12(x) & 0x7ff;
   if (abstop - top12(0x1p-54) >= top12(512.0) - top12(0x1p-54)) {
     if (abstop - top12(0x1p-54) >= 0x80000000) {
@@ -70,26 +69,11 @@ double exp_kernel(double x, double xtail, std::uint32_t sign_bias) {
     abstop = 0;
   }
 
-  /* x = ln2/N*k + r, with int k and r in [-ln2/2N, ln2/2N].  */
-  const double z = d.inv_ln2_n * x;
-  /* z - kd is in [-1, 1] in non-nearest rounding modes.  */
-  double kd = z + d.shift;
-  const std::uint64_t ki = as_bits(kd);
-  kd -= d.shift;
-  double r = x + kd * d.neg_ln2_hi_n + kd * d.neg_ln2_lo_n;
-  r += xtail;
-  /* 2^(k/N) ~= scale * (1 + tail).  */
-  const std::uint64_t idx = 2 * (ki % EXP_TABLE_SIZE);
-  const std::uint64_t top = (ki + sign_bias) << (52 - EXP_TABLE_BITS);
-  const double tail = from_bits(d.tab[idx]);
+  const ExpSteps steps = exp_steps(x, xtail, sign_bias);
   /* This is only a valid scale when -1023*N < k < 1024*N.  */
-  const std::uint64_t sbits = d.tab[idx + 1] + top;
-  /* exp(x) = 2^(k/N) * exp(r) ~= scale + scale * (tail + exp(r) - 1).  */
-  const double r2 = r * r;
-  const double tmp = tail + r + r2 * (d.poly[0] + r * d.poly[1]) + r2 * r2 * (d.poly[2] + r * d.poly[3]);
-  if (abstop == 0) return near_overflow_or_underflow(tmp, sbits, ki);
-  const double scale = from_bits(sbits);
-  return scale + scale * tmp;
+  if (abstop == 0) return near_overflow_or_underflow(steps.tmp, steps.scale_bits, steps.ki);
+  const double scale = from_bits(steps.scale_bits);
+  return scale + scale * steps.tmp;
 }
 
 }  // namespace detail

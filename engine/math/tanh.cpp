@@ -13,7 +13,7 @@
 
 #include "calc_math.h"
 #include "double_double.h"
-#include "exp_data.h"
+#include "exp_kernel.h"
 #include "float_bits.h"
 
 namespace calc::math {
@@ -45,17 +45,9 @@ double tanh_series(double a) {
 // exp routine's reduction x = k ln2/128 + r and polynomial, without its
 // final rounding.
 DoubleDouble exp_head_tail(double x) {
-  const detail::ExpData& d = detail::EXP_DATA;
-  double kd = d.inv_ln2_n * x + d.shift;
-  const std::uint64_t ki = detail::as_bits(kd);
-  kd -= d.shift;
-  const double r = x + kd * d.neg_ln2_hi_n + kd * d.neg_ln2_lo_n;
-  const std::uint64_t index = 2 * (ki % detail::EXP_TABLE_SIZE);
-  const double tail = detail::from_bits(d.tab[index]);
-  const double scale = detail::from_bits(d.tab[index + 1] + (ki << (52 - detail::EXP_TABLE_BITS)));
-  const double r2 = r * r;
-  const double tmp = tail + r + r2 * (d.poly[0] + r * d.poly[1]) + r2 * r2 * (d.poly[2] + r * d.poly[3]);
-  return detail::fast_two_sum(scale, scale * tmp);
+  const detail::ExpSteps steps = detail::exp_steps(x, 0.0, 0);
+  const double scale = detail::from_bits(steps.scale_bits);
+  return detail::fast_two_sum(scale, scale * steps.tmp);
 }
 
 // 1 - 2/(e^2a + 1) for 1/8 <= a < 22.
