@@ -7,7 +7,7 @@
 #include "builtin_functions.h"
 #include "calc_error.h"
 #include "engine_test_support.h"
-#include "math/float_bits.h"
+#include "double_bits.h"
 #include "parser.h"
 #include "scratch_arena.h"
 
