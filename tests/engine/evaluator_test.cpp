@@ -14,8 +14,6 @@
 namespace calc {
 namespace {
 
-using math::detail::as_bits;
-
 const double INF = std::numeric_limits<double>::infinity();
 const std::uint64_t CREATED_NAN = 0xFFF8000000000000ull;
 const std::uint64_t POSITIVE_NAN = 0x7FF8000000000000ull;
