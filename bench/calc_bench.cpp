@@ -13,6 +13,7 @@
 #include "muparser_peer.h"
 #include "ratio_reporter.h"
 #include "row_check.h"
+#include "sum_limit.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ void register_row(const BenchRow& row) {
   benchmark::RegisterBenchmark(("ours/" + row.name).c_str(), time_ours, row.ours);
   benchmark::RegisterBenchmark(("muparser/" + row.name).c_str(), time_muparser,
                                row.peer);
-}
-
-// Sums that double in length, up to the longest the arena admits; the
-// fitted complexity shows whether time grows linearly with the input.
-std::vector<int> scaling_terms(int longest) {
-  return {longest / 8, longest / 4, longest / 2, longest};
 }
 
 void register_scaling(const std::vector<int>& terms) {

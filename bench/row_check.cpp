@@ -43,22 +43,3 @@ std::string check_row(const BenchRow& row) {
            std::string(peer.failed() ? "failed: " : "succeeded: ") + theirs;
   return "";
 }
-
-int largest_admitted_sum() {
-  const std::string too_complex = "expression too complex";
-  int admitted = 0;
-  int refused = 1;
-  while (sum_of_terms(refused).size() < CalcRequest::INPUT_SIZE &&
-         our_result(sum_of_terms(refused)) != too_complex) {
-    admitted = refused;
-    refused *= 2;
-  }
-  while (refused - admitted > 1) {
-    int middle = admitted + (refused - admitted) / 2;
-    std::string input = sum_of_terms(middle);
-    bool fits = input.size() < CalcRequest::INPUT_SIZE &&
-                our_result(input) != too_complex;
-    (fits ? admitted : refused) = middle;
-  }
-  return admitted;
-}

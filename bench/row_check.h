@@ -8,7 +8,3 @@
 
 // Empty when the row behaves as intended, else what went wrong.
 std::string check_row(const BenchRow& row);
-
-// The most terms of sum_of_terms() that calculate() takes without running
-// out of arena.
-int largest_admitted_sum();
