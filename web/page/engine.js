@@ -33,12 +33,15 @@ class CalcEngine {
   constructor(exports) {
     this.exports = exports;
     exports._initialize();
-    this.inputSize = exports.calc_input_size();
-    this.input = new Uint8Array(exports.memory.buffer, exports.calc_input(), this.inputSize);
+    // The memory never grows, so these views stay valid for the page's life.
+    this.memory = new Uint8Array(exports.memory.buffer);
+    const input = exports.calc_input();
+    this.input = this.memory.subarray(input, input + exports.calc_input_size());
+    this.inputText = this.input.subarray(0, this.input.length - 1);  // room for the closing NUL
   }
 
   textAt(pointer) {
-    const memory = new Uint8Array(this.exports.memory.buffer);
+    const memory = this.memory;
     let end = pointer;
     while (memory[end] !== 0) end += 1;
     return decodeCp1252(memory.subarray(pointer, end));
@@ -47,7 +50,7 @@ class CalcEngine {
   // The result text for an input as the window would take it from its box:
   // its first 9999 characters, in Windows-1252.
   calculate(text, degrees) {
-    const length = encodeCp1252(text, this.input.subarray(0, this.inputSize - 1));
+    const length = encodeCp1252(text, this.inputText);
     this.input[length] = 0;
     return this.textAt(this.exports.calc_calculate(degrees ? 1 : 0));
   }

@@ -9,6 +9,10 @@ export class FunctionPicker {
     this.engine = engine;
     Object.assign(this, elements);
     this.saved = null;
+    // The entries never change: the list is filled once.
+    const entries = engine.functionEntries();
+    this.list.replaceChildren(...entries.map((entry) => new Option(entry, entry)));
+    this.firstSelected = Math.max(0, entries.findIndex((entry) => entry.startsWith(FIRST_SELECTED)));
     this.opener.addEventListener('click', () => this.open());
     this.select.addEventListener('click', () => this.choose());
     this.close.addEventListener('click', () => this.dismiss());
@@ -33,9 +37,7 @@ export class FunctionPicker {
   open() {
     const { selectionStart, selectionEnd, selectionDirection } = this.input;
     this.saved = { selectionStart, selectionEnd, selectionDirection };
-    const options = this.engine.functionEntries().map((entry) => new Option(entry, entry));
-    this.list.replaceChildren(...options);
-    this.list.selectedIndex = Math.max(0, options.findIndex((option) => option.text.startsWith(FIRST_SELECTED)));
+    this.list.selectedIndex = this.firstSelected;
     this.dialog.showModal();
     this.list.focus();
   }
