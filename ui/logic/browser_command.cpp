@@ -30,17 +30,14 @@ bool browser_program_path(const char* value, std::size_t value_size, char* out,
 
 bool make_browser_command_line(const char* program, const char* address, char* out,
                                std::size_t out_size) {
-  const char* const pieces[] = {"\"", program, "\" ", address};
-  std::size_t length = 0;
-  for (const char* piece : pieces) length += std::strlen(piece);
-  // Measured first, so that a line that does not fit writes nothing but the NUL.
-  if (length >= out_size) return give_up(out, out_size);
-  char* end = out;
-  for (const char* piece : pieces) {
-    std::size_t piece_length = std::strlen(piece);
-    std::memcpy(end, piece, piece_length);
-    end += piece_length;
-  }
-  *end = '\0';
+  const std::size_t program_length = std::strlen(program);
+  const std::size_t address_length = std::strlen(address);
+  // Measured first (3: the two quotes and the space), so that a line that
+  // does not fit writes nothing but the NUL.
+  if (program_length + address_length + 3 >= out_size) return give_up(out, out_size);
+  out[0] = '"';
+  std::memcpy(out + 1, program, program_length);
+  std::memcpy(out + 1 + program_length, "\" ", 2);
+  std::memcpy(out + 3 + program_length, address, address_length + 1);
   return true;
 }
