@@ -5,14 +5,15 @@
 #ifndef CALC_UI_SETTINGS_H
 #define CALC_UI_SETTINGS_H
 
+#include "calc_product.h"  // the name, version and build line
+
 #define CALC_SITE_ADDRESS "https://sorvane.example/"
 #define CALC_STORE_ADDRESS "https://store.example/sorvane-calc"
 #define CALC_AUTHOR_ADDRESS "https://sorvane.example/author"
 
 // Texts of the link controls: label, ':', then the clickable name (the web
-// site's name, the build tool's name, the author's name).
+// site's name, the author's name; the build line is calc_product.h's).
 #define CALC_SITE_LINK_TEXT "See the online version at :Sorvane"
-#define CALC_BUILD_LINK_TEXT "Built on Tuesday, April 3, 2001 using :GNU C++ (MinGW-w64)"
 #define CALC_AUTHOR_LINK_TEXT "Written by :Sorvane Authors"
 
 #define CALC_ABOUT_NOTICE                                                      \
