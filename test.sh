@@ -14,7 +14,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 step() { printf '\n==== %s ====\n' "$*"; }
 
 step "setting up packages"
-tools/setup-deps.sh build test bench fuzz win32 e2e web
+tools/setup-deps.sh build test bench fuzz win32 e2e web webtest
 
 step "native build and unit tests"
 cmake --preset bench >/dev/null
