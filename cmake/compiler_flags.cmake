@@ -29,3 +29,15 @@ if(WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
                       -fno-asynchronous-unwind-tables -ffunction-sections -fdata-sections)
   add_link_options(-Wl,--gc-sections)
 endif()
+
+# The shipped files (the Windows programs and the web module) must be the same
+# bytes whoever builds them, wherever and whenever: the source folder is
+# written as "." into __FILE__, assert messages and debug information, and
+# the Windows linker leaves the PE time stamp at zero, so that the PE
+# checksum, which covers the whole file, follows the sources alone.
+if((WIN32 OR EMSCRIPTEN) AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+endif()
+if(WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_link_options(-Wl,--no-insert-timestamp)
+endif()
