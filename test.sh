@@ -3,7 +3,8 @@
 # native unit tests, the same tests under ASan/UBSan, a bounded fuzzing run,
 # the 32-bit Windows build, and the end-to-end tests of the real .exe and of
 # calc-eval.exe under Wine in a virtual X display, and the web page in node
-# and in chromium.
+# and in chromium; last the release step, whose files are built a second
+# time from a copy of the sources in another folder and compared byte by byte.
 #
 #   ./test.sh            everything
 #   CALC_FUZZ_SECONDS=N  fuzzing time (default 60)
@@ -39,3 +40,6 @@ tests/e2e/run_e2e.sh
 
 step "web page: the module in node, the page in chromium"
 tests/web/run_web_tests.sh
+
+step "release files: built again in build/repro and compared byte by byte"
+tools/check_reproducible.sh

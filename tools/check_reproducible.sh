@@ -18,11 +18,11 @@ cd "$root"
 copy=build/repro/src
 die() { echo "reproducible: $*" >&2; exit 1; }
 
-# Both releases must stamp the zip with the same date, the last commit's.
-SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
-export SOURCE_DATE_EPOCH
-
-tools/release.sh --out build/dist >/dev/null
+# Both zips carry the last commit's date. The builds must not depend on a
+# date: the second one runs without SOURCE_DATE_EPOCH, which GNU ld would
+# otherwise take for the PE time stamp.
+epoch="$(git log -1 --format=%ct)"
+tools/release.sh --out build/dist --epoch "$epoch" >/dev/null
 
 rm -rf build/repro
 mkdir -p "$copy"
@@ -33,7 +33,8 @@ git ls-files -z --cached --others --exclude-standard |
   tar --null --verbatim-files-from -T - -cf - | tar -xf - -C "$copy"
 
 start=$(date +%s)
-(cd "$copy" && GIT_CEILING_DIRECTORIES="$root/build/repro" tools/release.sh --out build/dist >"$root/build/repro/release.log" 2>&1) ||
+(cd "$copy" && env -u SOURCE_DATE_EPOCH GIT_CEILING_DIRECTORIES="$root/build/repro" \
+                   tools/release.sh --out build/dist --epoch "$epoch" >"$root/build/repro/release.log" 2>&1) ||
   die "the second build failed; see build/repro/release.log"
 seconds=$(( $(date +%s) - start ))
 
@@ -56,5 +57,5 @@ done
 count=$(( ${#files[@]} + $(find build/web/site build/dist -type f | wc -l) ))
 echo "reproducible: $count files byte-identical; the second build from scratch took ${seconds} s on $(nproc 2>/dev/null || echo '?') cores"
 
-python3 tests/release/check_dist.py build/dist build "$SOURCE_DATE_EPOCH"
-python3 tests/release/check_dist.py "$copy/build/dist" "$copy/build" "$SOURCE_DATE_EPOCH"
+python3 tests/release/check_dist.py build/dist build "$epoch"
+python3 tests/release/check_dist.py "$copy/build/dist" "$copy/build" "$epoch"

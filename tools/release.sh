@@ -8,22 +8,26 @@
 # The same sources give the same bytes in any folder at any time
 # (tools/check_reproducible.sh checks it; docs/releases.md says how).
 #
-# Usage: tools/release.sh [--out DIR]       DIR defaults to dist/
-# The zip's file times are SOURCE_DATE_EPOCH, or else the last commit's date.
+# Usage: tools/release.sh [--out DIR] [--epoch SECONDS]
+#   --out    the release folder (default dist/)
+#   --epoch  the zip's file times (default SOURCE_DATE_EPOCH, or else the last
+#            commit's date); the builds themselves depend on no date.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/dist"
+epoch="${SOURCE_DATE_EPOCH:-}"
 while [ $# -gt 0 ]; do
   case "$1" in
     --out) out="$2"; shift 2 ;;
-    *) echo "usage: $0 [--out DIR]" >&2; exit 2 ;;
+    --epoch) epoch="$2"; shift 2 ;;
+    *) echo "usage: $0 [--out DIR] [--epoch SECONDS]" >&2; exit 2 ;;
   esac
 done
 die() { echo "release: $*" >&2; exit 1; }
 
 cd "$root"
-epoch="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}"
+[ -n "$epoch" ] || epoch="$(git log -1 --format=%ct 2>/dev/null || true)"
 [[ "$epoch" =~ ^[0-9]+$ ]] || die "no commit date: run in a git checkout or set SOURCE_DATE_EPOCH"
 if git rev-parse --git-dir >/dev/null 2>&1 && [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   echo "release: note: the tree has uncommitted changes; the files are not those of $(git rev-parse --short HEAD)" >&2
