@@ -17,6 +17,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 copy=build/repro/src
 die() { echo "reproducible: $*" >&2; exit 1; }
+git rev-parse --git-dir >/dev/null 2>&1 || die "needs a git checkout (it copies the files git knows)"
 
 # Both zips carry the last commit's date. The builds must not depend on a
 # date: the second one runs without SOURCE_DATE_EPOCH, which GNU ld would
