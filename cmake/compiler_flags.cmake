@@ -34,9 +34,10 @@ endif()
 # bytes whoever builds them, wherever and whenever: the source folder is
 # written as "." into __FILE__, assert messages and debug information, and
 # the Windows linker leaves the PE time stamp at zero, so that the PE
-# checksum, which covers the whole file, follows the sources alone.
+# checksum, which covers the whole file, follows the sources alone. __DATE__
+# and __TIME__, which a rebuild on another day would change, are errors.
 if((WIN32 OR EMSCRIPTEN) AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -Werror=date-time)
 endif()
 if(WIN32 AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_link_options(-Wl,--no-insert-timestamp)
