@@ -4,12 +4,12 @@
 #include <limits>
 #include <string>
 
-#include "builtin_functions.h"
-#include "calc_error.h"
+#include "evaluation/builtin_functions.h"
+#include "objects/error_trap.h"
 #include "engine_test_support.h"
-#include "double_bits.h"
-#include "parser.h"
-#include "scratch_arena.h"
+#include "math/double_bits.h"
+#include "syntax/parser.h"
+#include "objects/scratch_arena.h"
 
 namespace calc {
 namespace {

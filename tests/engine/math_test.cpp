@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "double_bits.h"
+#include "math/double_bits.h"
 #include "math/calc_math.h"
 
 namespace {
