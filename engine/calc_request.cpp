@@ -4,13 +4,13 @@
 
 #include <cstring>
 
+#include "number_text/number_format.h"
 #include "objects/error_trap.h"
 #include "objects/node.h"
-#include "number_text/number_format.h"
-#include "syntax/parser.h"
-#include "write_message.h"
 #include "objects/scratch_arena.h"
 #include "objects/string_object.h"
+#include "syntax/parser.h"
+#include "write_message.h"
 
 CalcRequest::CalcRequest() { std::memset(input, 0, sizeof input); }
 

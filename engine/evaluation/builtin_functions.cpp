@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "evaluation/builtin_name.h"
+#include "evaluation/nan_convention.h"
 #include "math/calc_math.h"
 #include "objects/error_message.h"
-#include "evaluation/nan_convention.h"
 #include "objects/node.h"
 
 namespace calc {

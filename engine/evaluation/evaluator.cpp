@@ -2,8 +2,8 @@
 // DIV their left one, which decides the message when both sides fail.
 #include "evaluation/builtin_functions.h"
 #include "evaluation/builtin_name.h"
-#include "objects/error_message.h"
 #include "evaluation/nan_convention.h"
+#include "objects/error_message.h"
 #include "objects/node.h"
 #include "objects/number.h"
 #include "objects/object_list.h"

@@ -8,8 +8,8 @@
 // for any literal when it does not.
 #include "number_text/decimal_literal.h"
 
-#include "number_text/bit_count.h"
 #include "math/double_bits.h"
+#include "number_text/bit_count.h"
 
 #include <cstdint>
 #include <cstring>

@@ -8,8 +8,8 @@
 // the exact comparison decide.
 #include "number_text/leading_digits.h"
 
-#include "number_text/bit_count.h"
 #include "math/double_bits.h"
+#include "number_text/bit_count.h"
 #include "number_text/exact_scaled_compare.h"
 #include "number_text/powers_of_five.h"
 #include "number_text/wide_multiply.h"

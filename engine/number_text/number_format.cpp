@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "number_text/digit_pairs.h"
 #include "math/double_bits.h"
+#include "number_text/digit_pairs.h"
 #include "number_text/leading_digits.h"
 
 namespace calc {

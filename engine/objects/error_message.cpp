@@ -4,6 +4,8 @@
 
 namespace calc {
 
+void raise_error(StringPtr message) { raise_text(message.text()); }
+
 StringPtr MessagePiece::start() const {
   switch (kind) {
     case LITERAL: return StringPtr::from_text(literal);

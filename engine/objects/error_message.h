@@ -31,6 +31,9 @@ class MessagePiece {
   };
 };
 
+// Raises the calculation error whose text is `message`.
+[[noreturn]] void raise_error(StringPtr message);
+
 // Raises the calculation error whose text is the pieces in order.
 [[noreturn]] void raise_message(std::initializer_list<MessagePiece> pieces);
 

@@ -1,7 +1,7 @@
-// How a calculation stops on an error. The engine raises two kinds: the
-// calculation error, a StringPtr whose text is the message, and the arena's
-// plain text "expression too complex". Both end the calculation at once and
-// reach the one ErrorTrap that `calculate` sets.
+// How a calculation stops on an error: the text of the message (a String's,
+// raise_error in error_message.h, or the arena's plain "expression too
+// complex") goes to the one ErrorTrap that `calculate` sets, at once. The
+// trap is the lowest record piece: it knows neither the arena nor Strings.
 //
 // A C++ throw would allocate its exception object on the heap, and a
 // calculation must never touch the heap; every object between the raise and
@@ -13,10 +13,8 @@
 
 namespace calc {
 
-class StringPtr;
-
-[[noreturn]] void raise_error(StringPtr message);
-[[noreturn]] void raise_arena_exhausted();
+// Ends the calculation with `message`, which must outlive the trap.
+[[noreturn]] void raise_text(const char* message);
 
 struct ErrorTrap {
   std::jmp_buf landing;

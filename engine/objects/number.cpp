@@ -1,7 +1,7 @@
 #include "objects/number.h"
 
-#include "objects/error_trap.h"
 #include "number_text/decimal_literal.h"
+#include "objects/error_message.h"
 
 namespace calc {
 

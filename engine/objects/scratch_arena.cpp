@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "objects/error_trap.h"
+
 namespace calc {
 
 const char ARENA_EXHAUSTED[] = "expression too complex";
@@ -12,5 +14,7 @@ ScratchArena::ScratchArena(std::int32_t size)
     : used(0), base(static_cast<char*>(std::malloc(size))), capacity(base ? size : 0), usable(capacity - RESERVE) {}
 
 ScratchArena scratch_arena(ScratchArena::BLOCK_SIZE);
+
+void raise_arena_exhausted() { raise_text(ARENA_EXHAUSTED); }
 
 }  // namespace calc

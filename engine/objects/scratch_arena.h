@@ -44,9 +44,9 @@
 
 #include <cstdint>
 
-#include "objects/error_trap.h"
-
 namespace calc {
+
+[[noreturn]] void raise_arena_exhausted();
 
 class ScratchArena {
  public:

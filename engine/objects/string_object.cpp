@@ -18,6 +18,10 @@ char* copy_into_arena(const char* first, std::int32_t first_length, const char* 
 
 }  // namespace
 
+bool Object::equals_text(const char* text) const {
+  return equals(*StringPtr::from_text(text).str);
+}
+
 String::String(const char* text) : chars{copy_into_arena(text, static_cast<std::int32_t>(std::strlen(text)))} {}
 
 String::String(const char* first, std::int32_t first_length, const char* second, std::int32_t second_length)

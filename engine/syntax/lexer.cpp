@@ -5,8 +5,8 @@
 // at a time, so the arena sees the same steps.
 #include "objects/error_message.h"
 #include "objects/number.h"
-#include "syntax/parser.h"
 #include "objects/string_builder.h"
+#include "syntax/parser.h"
 
 namespace calc {
 

@@ -6,7 +6,7 @@
 // argument list is consumed whatever it is.
 #include "syntax/parser.h"
 
-#include "objects/error_trap.h"
+#include "objects/error_message.h"
 #include "objects/number.h"
 
 namespace calc {

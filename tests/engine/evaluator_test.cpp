@@ -4,12 +4,12 @@
 #include <limits>
 #include <string>
 
-#include "evaluation/builtin_functions.h"
-#include "objects/error_trap.h"
 #include "engine_test_support.h"
+#include "evaluation/builtin_functions.h"
 #include "math/double_bits.h"
-#include "syntax/parser.h"
+#include "objects/error_trap.h"
 #include "objects/scratch_arena.h"
+#include "syntax/parser.h"
 
 namespace calc {
 namespace {

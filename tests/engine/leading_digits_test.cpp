@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "math/double_bits.h"
 #include "exact_decimal_reference.h"
+#include "math/double_bits.h"
 #include "number_text/exact_scaled_compare.h"
 #include "number_text/wide_multiply.h"
 

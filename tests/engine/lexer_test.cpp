@@ -5,8 +5,8 @@
 
 #include "objects/error_trap.h"
 #include "objects/number.h"
-#include "syntax/parser.h"
 #include "objects/scratch_arena.h"
+#include "syntax/parser.h"
 
 namespace calc {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "math/double_bits.h"
 #include "exact_decimal_reference.h"
+#include "math/double_bits.h"
 
 namespace calc {
 namespace {

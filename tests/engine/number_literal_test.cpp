@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "objects/error_trap.h"
 #include "number_text/decimal_literal.h"
+#include "objects/error_trap.h"
 #include "objects/number.h"
-#include "syntax/parser.h"
 #include "objects/scratch_arena.h"
+#include "syntax/parser.h"
 
 namespace calc {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "objects/error_trap.h"
-#include "syntax/parser.h"
 #include "objects/scratch_arena.h"
+#include "syntax/parser.h"
 
 namespace calc {
 namespace {
