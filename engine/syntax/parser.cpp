@@ -15,9 +15,26 @@ namespace {
 
 [[noreturn]] void raise_invalid_expression() { raise_error(StringPtr::from_text("Invalid expression")); }
 
-bool is_sum_operator(TokenKind kind) { return kind >= PLUS && kind <= MINUS; }
+// The binary levels, loosest first. Each is `operand {operator operand}`,
+// left-associative, with one range of token kinds for its operators; the
+// operand is the next level, and the last level's is unary.
+struct OperatorRange {
+  TokenKind first;
+  TokenKind last;
+};
+enum BinaryLevel { SUM_LEVEL, PRODUCT_LEVEL, BINARY_LEVEL_COUNT };
+constexpr OperatorRange BINARY_OPERATORS[BINARY_LEVEL_COUNT] = {
+    {PLUS, MINUS},  // sum
+    {MULT, DIV},    // product
+};
 
-bool is_product_operator(TokenKind kind) { return kind >= MULT && kind <= DIV; }
+template <int LEVEL>
+bool is_operator_of(TokenKind kind) {
+  return kind >= BINARY_OPERATORS[LEVEL].first && kind <= BINARY_OPERATORS[LEVEL].last;
+}
+
+// A prefix sign is one of the sum's operators.
+bool is_sign(TokenKind kind) { return is_operator_of<SUM_LEVEL>(kind); }
 
 }  // namespace
 
@@ -73,7 +90,7 @@ Node* Parser::parse_top() {
 inline Node* Parser::parse_unary() {
   Node* token = current_token();
   if (token->kind == NUMBER) return advance_token();  // what primary does with it
-  if (!is_sum_operator(token->kind)) return parse_primary();
+  if (!is_sign(token->kind)) return parse_primary();
   return parse_signed(token->kind);
 }
 
@@ -87,40 +104,55 @@ Node* Parser::parse_signed(TokenKind op) {
   return new Node(op, zero, operand);
 }
 
-// product: unary {(MULT | DIV) unary}, left-associative; an operator whose
-// unary is missing stays consumed and is dropped. Small, so that a sum of
-// plain numbers runs without a call per term; the loop is out of line.
-inline Node* Parser::parse_product() {
-  Node* left = parse_unary();
-  if (!left || !is_product_operator(current_token()->kind)) return left;
-  return parse_product_operators(left);
-}
+// sum: product {(PLUS | MINUS) product}, left-associative
+// product: unary {(MULT | DIV) unary}, left-associative
+// Both are levels of BINARY_OPERATORS, parsed by the templates below.
+Node* Parser::parse_sum() { return parse_binary<SUM_LEVEL>(); }
 
-// The (MULT | DIV) unary repetitions of product, after its first unary.
-Node* Parser::parse_product_operators(Node* left) {
-  for (;;) {
-    const TokenKind op = current_token()->kind;
-    if (!is_product_operator(op)) return left;
-    advance_token();
-    Node* right = parse_unary();
-    if (!right) return left;
-    left = new Node(op, left, right);
-  }
-}
-
-// sum: product {(PLUS | MINUS) product}, left-associative; an operator whose
-// product is missing stays consumed and is dropped.
-Node* Parser::parse_sum() {
-  Node* left = parse_product();
+// One binary level: its first operand, then its loop. The outermost
+// level (sum) keeps its loop inline, the inner ones call theirs, so a sum
+// of plain numbers runs without a call per term and the sum's loop stays
+// small.
+template <int LEVEL>
+inline Node* Parser::parse_binary() {
+  Node* left = parse_operand<LEVEL>();
   if (!left) return nullptr;
-  for (;;) {
-    const TokenKind op = current_token()->kind;
-    if (!is_sum_operator(op)) return left;
+  const TokenKind op = current_token()->kind;
+  if (!is_operator_of<LEVEL>(op)) return left;
+  if constexpr (LEVEL == SUM_LEVEL) {
+    return parse_operators<LEVEL>(left, op);
+  } else {
+    return parse_operators_out_of_line<LEVEL>(left, op);
+  }
+}
+
+template <int LEVEL>
+inline Node* Parser::parse_operand() {
+  if constexpr (LEVEL + 1 < BINARY_LEVEL_COUNT) {
+    return parse_binary<LEVEL + 1>();
+  } else {
+    return parse_unary();
+  }
+}
+
+// The {operator operand} repetitions of a level, after its first operand
+// and at `op`, the current token, one of its operators. An operator whose
+// operand is missing stays consumed and is dropped.
+template <int LEVEL>
+[[gnu::always_inline]] inline Node* Parser::parse_operators(Node* left, TokenKind op) {
+  do {
     advance_token();
-    Node* right = parse_product();
+    Node* right = parse_operand<LEVEL>();
     if (!right) return left;
     left = new Node(op, left, right);
-  }
+    op = current_token()->kind;
+  } while (is_operator_of<LEVEL>(op));
+  return left;
+}
+
+template <int LEVEL>
+[[gnu::noinline]] Node* Parser::parse_operators_out_of_line(Node* left, TokenKind op) {
+  return parse_operators<LEVEL>(left, op);
 }
 
 // primary: LEFT_PARENT sum any-token | IDENTIFIER [call arguments] | NUMBER;
