@@ -57,6 +57,11 @@ class String final : public Object {
   // size that the caller took from the arena (several at once, each on a
   // record boundary).
   static constexpr std::int32_t made_size(std::int32_t length) { return RECORD_SIZE + length + 1; }
+  // made_size up to the next record boundary: where a record taken in the
+  // same step after the String starts.
+  static constexpr std::int32_t made_span(std::int32_t length) {
+    return (made_size(length) + ARENA_RECORD_ALIGNMENT - 1) & -ARENA_RECORD_ALIGNMENT;
+  }
   static String* make_in(char* block, const char* text, std::int32_t length) {
     char* own_chars = block + RECORD_SIZE;
     copy_chars(own_chars, text, length);

@@ -91,7 +91,7 @@ void Parser::skip_while(unsigned char char_class) {
 Node* Parser::complete_identifier(StringBuilder& lexeme, std::int32_t start) {
   lexeme.append(source_chars + start, char_pos - start);
   const std::int32_t length = lexeme.length();
-  const std::int32_t string_bytes = (String::made_size(length) + ARENA_RECORD_ALIGNMENT - 1) & -ARENA_RECORD_ALIGNMENT;
+  const std::int32_t string_bytes = String::made_span(length);
   char* block = static_cast<char*>(
       scratch_arena.allocate(string_bytes + static_cast<std::int32_t>(sizeof(Node)), ARENA_RECORD_ALIGNMENT));
   String* name = String::make_in(block, lexeme.buffer(), length);
@@ -109,7 +109,7 @@ Node* Parser::complete_number(StringBuilder& lexeme, std::int32_t start, const L
   // multiples of 8, the text right after the String's record). Otherwise
   // they are taken one by one: a malformed number must fail before the
   // Node's step, with room left for its message.
-  const std::int32_t string_bytes = (String::made_size(length) + ARENA_RECORD_ALIGNMENT - 1) & -ARENA_RECORD_ALIGNMENT;
+  const std::int32_t string_bytes = String::made_span(length);
   const std::int32_t bytes = string_bytes + static_cast<std::int32_t>(sizeof(Number) + sizeof(Node));
   char* block = read && read->count > 0 ? static_cast<char*>(scratch_arena.try_allocate(bytes, ARENA_RECORD_ALIGNMENT)) : nullptr;
   if (block) {
