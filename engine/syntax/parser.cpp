@@ -1,6 +1,7 @@
 // The grammar, one function per rule, each with its one-line rule (kind
-// names stand for tokens). Unary and product come before sum because sum
-// and product take them inline. It is lenient in fixed ways: missing closing
+// names stand for tokens); sum and product share one loop, driven by the
+// table of binary levels. Unary comes before them because they take it
+// inline. It is lenient in fixed ways: missing closing
 // parentheses at the end, an operator without a right operand, a trailing
 // comma in an argument list, and the token after a parenthesized sum or an
 // argument list is consumed whatever it is.
