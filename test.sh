@@ -41,5 +41,8 @@ tests/e2e/run_e2e.sh
 step "web page: the module in node, the page in chromium"
 tests/web/run_web_tests.sh
 
+step "README.md's size figures against the built files"
+tools/readme_figures.py
+
 step "release files: built again in build/repro and compared byte by byte"
 tools/check_reproducible.sh

@@ -1,6 +1,35 @@
 #include "ratio_reporter.h"
 
 #include <cstdio>
+#include <sstream>
+
+namespace {
+
+const char DEBUG_WARNING[] = "***WARNING*** Library was built as DEBUG";
+
+}  // namespace
+
+// The console's context, with Google Benchmark's "Library was built as
+// DEBUG" warning explained: Debian builds libbenchmark without NDEBUG
+// (its CMake build type is None), so the library keeps its own asserts
+// though it is compiled with -O2; the code timed is ours, built -O3.
+bool RatioReporter::ReportContext(const Context& context) {
+  std::ostream& out = GetErrorStream();
+  std::ostringstream context_text;
+  SetErrorStream(&context_text);
+  const bool go_on = ConsoleReporter::ReportContext(context);
+  SetErrorStream(&out);
+  std::istringstream lines(context_text.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(DEBUG_WARNING, 0) == 0) {
+      out << "note: Debian's libbenchmark is built without NDEBUG, so it calls itself a DEBUG build;"
+             " it is optimized, and the timed code is this project's own Release build.\n";
+    } else {
+      out << line << '\n';
+    }
+  }
+  return go_on;
+}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);

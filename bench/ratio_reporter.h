@@ -16,6 +16,7 @@ struct TableRow {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
 
   void print_table(std::ostream& out, const std::vector<TableRow>& rows) const;

@@ -6,7 +6,8 @@
 #include <vector>
 
 // The most terms of sum_of_terms() that calculate() takes without running
-// out of arena.
+// out of arena: the "sum of decimals" row of tests/data/deep_inputs.txt,
+// which the arena-limit tests check.
 int largest_admitted_sum();
 
 // Sums that double in length, up to the longest the arena admits; the

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-#include "calc_error.h"
-#include "node.h"
-#include "number_format.h"
-#include "parser.h"
-#include "result_text.h"
-#include "scratch_arena.h"
-#include "string_object.h"
+#include "number_text/number_format.h"
+#include "objects/error_trap.h"
+#include "objects/node.h"
+#include "objects/scratch_arena.h"
+#include "objects/string_object.h"
+#include "syntax/parser.h"
+#include "write_message.h"
 
 CalcRequest::CalcRequest() { std::memset(input, 0, sizeof input); }
 

@@ -43,13 +43,31 @@ repeat 'sin(' 2499 >"$seeds/long_calls"
 repeat 'a' 9999 >"$seeds/long_name"
 { printf 'tanh('; repeat 'b' 9990; printf ')'; } >"$seeds/long_function_name"
 { printf '/*'; repeat 'x*' 4998; } >"$seeds/long_comment"
-# The largest inputs the arena admits (tests/engine/arena_limits_test.cpp),
-# so that mutations run out of room at every step of the lexer, the parser
-# and the evaluator.
-{ repeat '1+' 485; printf 1; } >"$seeds/limit_sum"
-{ repeat '(' 674; printf 1; repeat ')' 674; } >"$seeds/limit_parens"
-{ repeat 'sin(' 165; printf 1; repeat ')' 165; } >"$seeds/limit_calls"
-{ repeat '-' 639; printf 1; } >"$seeds/limit_signs"
+# The largest inputs the arena admits (tests/data/deep_inputs.txt), so that
+# mutations run out of room at every step of the lexer, the parser and the
+# evaluator. A pattern's [piece*n] is the piece n times, [piece*340] 340
+# times; the <sum_of_terms> row, which only the C++ readers build, is left
+# out.
+expand() {  # pattern n
+  local rest=$1 n=$2 piece count re='^([^[]*)\[([^]*]*)\*(n|[0-9]+)\](.*)$'
+  while [[ $rest =~ $re ]]; do
+    printf '%s' "${BASH_REMATCH[1]}"
+    piece=${BASH_REMATCH[2]}
+    count=${BASH_REMATCH[3]}
+    rest=${BASH_REMATCH[4]}
+    [[ $count == n ]] && count=$n
+    repeat "$piece" "$count"
+  done
+  printf '%s' "$rest"
+}
+trim() { local text=$1; text=${text#"${text%%[! ]*}"}; printf '%s' "${text%"${text##*[! ]}"}"; }
+limit=0
+while IFS='|' read -r _ pattern largest _; do
+  pattern=$(trim "$pattern")
+  [[ -z $pattern || $pattern == \<* ]] && continue
+  limit=$((limit + 1))
+  expand "$pattern" "$(trim "$largest")" >"$seeds/limit_$(printf '%02d' "$limit")"
+done < <(grep -v -e '^#' -e '^$' tests/data/deep_inputs.txt)
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:print_stacktrace=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "../double_bits.h"
+#include "double_bits.h"
 
 namespace calc::math::detail {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "calc_error.h"
-#include "parser.h"
-#include "scratch_arena.h"
+#include "objects/error_trap.h"
+#include "objects/scratch_arena.h"
+#include "syntax/parser.h"
 
 namespace calc {
 namespace {

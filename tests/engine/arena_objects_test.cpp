@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "calc_error.h"
-#include "number.h"
-#include "object_list.h"
-#include "scratch_arena.h"
-#include "string_builder.h"
-#include "string_object.h"
+#include "objects/error_trap.h"
+#include "objects/number.h"
+#include "objects/object_list.h"
+#include "objects/scratch_arena.h"
+#include "objects/string_builder.h"
+#include "objects/string_object.h"
 
 namespace calc {
 namespace {

@@ -1,4 +1,4 @@
-#include "decimal_literal.h"
+#include "number_text/decimal_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "double_bits.h"
+#include "math/double_bits.h"
 
 namespace calc {
 namespace {

@@ -1,7 +1,7 @@
 // The fixed-point digit writer against plain division: every six-digit
 // value, and eight-digit values over the whole range (where the rounded-up
 // reciprocal's error is largest at the top).
-#include "digit_pairs.h"
+#include "number_text/digit_pairs.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 #include <limits>
 #include <string>
 
-#include "builtin_functions.h"
-#include "calc_error.h"
 #include "engine_test_support.h"
-#include "double_bits.h"
-#include "parser.h"
-#include "scratch_arena.h"
+#include "evaluation/builtin_functions.h"
+#include "math/double_bits.h"
+#include "objects/error_trap.h"
+#include "objects/scratch_arena.h"
+#include "syntax/parser.h"
 
 namespace calc {
 namespace {

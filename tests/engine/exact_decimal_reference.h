@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "double_bits.h"
+#include "math/double_bits.h"
 
 namespace calc_test {
 

@@ -2,7 +2,7 @@
 // reference: every power of two and of ten, the range ends, denormals, values
 // whose scaled expansion ends exactly (the close calls that need the exact
 // comparison) and a million random bit patterns.
-#include "leading_digits.h"
+#include "number_text/leading_digits.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "double_bits.h"
 #include "exact_decimal_reference.h"
-#include "exact_scaled_compare.h"
-#include "wide_multiply.h"
+#include "math/double_bits.h"
+#include "number_text/exact_scaled_compare.h"
+#include "number_text/wide_multiply.h"
 
 namespace calc {
 namespace {

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "calc_error.h"
-#include "number.h"
-#include "parser.h"
-#include "scratch_arena.h"
+#include "objects/error_trap.h"
+#include "objects/number.h"
+#include "objects/scratch_arena.h"
+#include "syntax/parser.h"
 
 namespace calc {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "double_bits.h"
 #include "math/calc_math.h"
+#include "math/double_bits.h"
 
 namespace {
 

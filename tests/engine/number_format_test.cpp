@@ -1,4 +1,4 @@
-#include "number_format.h"
+#include "number_text/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "double_bits.h"
 #include "exact_decimal_reference.h"
+#include "math/double_bits.h"
 
 namespace calc {
 namespace {

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "calc_error.h"
-#include "decimal_literal.h"
-#include "number.h"
-#include "parser.h"
-#include "scratch_arena.h"
+#include "number_text/decimal_literal.h"
+#include "objects/error_trap.h"
+#include "objects/number.h"
+#include "objects/scratch_arena.h"
+#include "syntax/parser.h"
 
 namespace calc {
 namespace {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "deep_inputs.h"
 #include "engine_test_support.h"
 
 namespace {
@@ -21,39 +22,16 @@ void expect_probe_still_works(const std::string& after) {
   EXPECT_EQ(calc("1+2*3"), "7.") << "after input starting " << after.substr(0, 40);
 }
 
-// The deepest inputs of each shape that still fit the arena, found by
-// growing the repetition count until "expression too complex".
-struct DeepShape {
-  const char* name;
-  std::string (*build)(int n);
-};
-
-const DeepShape DEEP_SHAPES[] = {
-    {"parentheses", [](int n) { return repeat("(", n) + "1"; }},
-    {"prefix signs", [](int n) { return repeat("-", n) + "1"; }},
-    {"nested calls", [](int n) { return repeat("sin(", n) + "1"; }},
-    {"right-nested sums", [](int n) { return repeat("1+(", n) + "1"; }},
-    {"long argument list", [](int n) { return "atan2(" + repeat("1,", n) + "1)"; }},
-    {"left-nested sum", [](int n) { return repeat("1+", n) + "1"; }},
-};
-
-int largest_admitted(const DeepShape& shape) {
-  int low = 1, high = 9999;  // low fits, high may not
-  while (low + 1 < high) {
-    const int mid = (low + high) / 2;
-    if (calc(shape.build(mid)) == "expression too complex") high = mid;
-    else low = mid;
-  }
-  return low;
-}
-
-TEST(Robustness, LargestInputsGiveTheirResultOrExhaustTheArena) {
-  for (const DeepShape& shape : DEEP_SHAPES) {
-    const int n = largest_admitted(shape);
-    EXPECT_GT(n, 100) << shape.name;
-    EXPECT_NE(calc(shape.build(n)), "expression too complex") << shape.name;
-    EXPECT_EQ(calc(shape.build(n + 1)), "expression too complex") << shape.name;
-    expect_probe_still_works(shape.build(n + 1));
+// The deepest admitted input of each shape and the one past it
+// (tests/data/deep_inputs.txt; arena_limits_test.cpp checks their results):
+// neither may disturb the next calculation.
+TEST(Robustness, DeepestInputsLeaveTheNextCalculationIntact) {
+  for (const DeepInput& shape : deep_inputs()) {
+    for (int n : {shape.largest, shape.largest + 1}) {
+      const std::string input = shape.build(n);
+      EXPECT_FALSE(calc(input).empty()) << shape.name;
+      expect_probe_still_works(input);
+    }
   }
 }
 
@@ -143,7 +121,7 @@ std::size_t peak_stack_use(StackProbe& probe) {
 
 TEST(Robustness, DeepestRecursionFitsInOneMebibyteOfStack) {
   StackProbe probe;
-  for (const DeepShape& shape : DEEP_SHAPES) probe.inputs.push_back(shape.build(largest_admitted(shape)));
+  for (const DeepInput& shape : deep_inputs()) probe.inputs.push_back(shape.build(shape.largest));
   const std::size_t peak = peak_stack_use(probe);
   std::cout << "[ measured ] deepest admitted input used " << peak << " bytes of stack\n";
   RecordProperty("peak_stack_bytes", static_cast<int>(peak));

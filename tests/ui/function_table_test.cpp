@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "calculate_text.h"
+
 namespace {
 
 // The list box sorts its entries; the picker relies on the sorted index being
@@ -15,30 +17,49 @@ TEST(FunctionTable, IsInTheOrderASortedListShowsIt) {
         << function_table[i - 1] << " before " << function_table[i];
 }
 
-struct TemplateCase {
-  const char* entry;
-  const char* inserted;
-};
+std::string name_of(const std::string& call) { return call.substr(0, call.find('(')); }
 
-// Every entry of the table, so that a changed entry or rule shows up here.
-const TemplateCase TEMPLATE_CASES[FUNCTION_COUNT] = {
-    {"abs(x)", "abs(0)"},          {"acos(x)", "acos(0)"},       {"asin(x)", "asin(0)"},
-    {"atan(x)", "atan(0)"},        {"atan2(x,y)", "atan2(0,0)"}, {"cos(x)", "cos(0)"},
-    {"e", "e"},                    {"exp(x)", "exp(0)"},         {"ln(x)", "ln(0)"},
-    {"log(x,base)", "log(0,0)"},   {"log10(x)", "log10(0)"},     {"pi", "pi"},
-    {"power(x,power)", "power(0,0)"}, {"sign(x)", "sign(0)"},    {"sin(x)", "sin(0)"},
-    {"sqrt(x)", "sqrt(0)"},        {"tan(x)", "tan(0)"},         {"tanh(x)", "tanh(0)"},
-};
+int argument_count(const std::string& call) {
+  if (call.find('(') == std::string::npos) return 0;
+  int commas = 0;
+  for (char c : call) commas += c == ',';
+  return commas + 1;
+}
 
-TEST(MakeTemplate, TurnsEveryTableEntryIntoItsCall) {
-  for (int i = 0; i < FUNCTION_COUNT; ++i) {
-    EXPECT_STREQ(function_table[i], TEMPLATE_CASES[i].entry);
-    EXPECT_STREQ(make_template(function_table[i]).text, TEMPLATE_CASES[i].inserted) << function_table[i];
+// The call a template inserts keeps its entry's name and arity, with every
+// argument 0; a constant goes in as it is.
+TEST(MakeTemplate, KeepsEachEntrysNameAndArityWithZeroArguments) {
+  for (const char* entry : function_table) {
+    const std::string inserted = make_template(entry).text;
+    const int arity = argument_count(entry);
+    std::string expected = name_of(entry);
+    for (int i = 0; i < arity; ++i) expected += i == 0 ? "(0" : ",0";
+    if (arity > 0) expected += ")";
+    EXPECT_EQ(inserted, expected) << entry;
   }
 }
 
-TEST(MakeTemplate, ReplacesOnlyLowerCaseXAndKeepsAtMost19Characters) {
-  EXPECT_STREQ(make_template("max(x,X)").text, "ma0(0,X)");
+// A result the engine gives for a value starts with its digits or sign
+// ("0.", "-1.#INF"); its messages start with a word.
+bool is_value(const std::string& result) {
+  const std::size_t digit = result[0] == '-' ? 1 : 0;
+  return digit < result.size() && result[digit] >= '0' && result[digit] <= '9';
+}
+
+// Every template the picker inserts is a call the engine knows, with the
+// arguments it expects, in both angle units.
+TEST(MakeTemplate, EveryTemplateIsACalculationInBothUnits) {
+  CalcRequest request;
+  for (const char* entry : function_table) {
+    const std::string inserted = make_template(entry).text;
+    for (bool degrees : {true, false}) {
+      const std::string result = calculate_text(request, inserted.data(), inserted.size(), degrees);
+      EXPECT_TRUE(is_value(result)) << inserted << (degrees ? " in degrees: " : " in radians: ") << result;
+    }
+  }
+}
+
+TEST(MakeTemplate, KeepsAtMost19Characters) {
   EXPECT_STREQ(make_template("abcdefghijklmnopqrstuvwxyz").text, "abcdefghijklmnopqrs");
   EXPECT_STREQ(make_template("").text, "");
 }

@@ -1,0 +1,85 @@
+// The tree walk. PLUS and MULT evaluate their right operand first, MINUS and
+// DIV their left one, which decides the message when both sides fail.
+#include "evaluation/builtin_functions.h"
+#include "evaluation/builtin_name.h"
+#include "evaluation/nan_convention.h"
+#include "objects/error_message.h"
+#include "objects/node.h"
+#include "objects/number.h"
+#include "objects/object_list.h"
+#include "objects/string_object.h"
+
+namespace calc {
+
+namespace {
+
+// The double nearest to pi, as the literal 3.1415926535897932384626433832795
+// converts (a test checks it). A plain constant: a function-local static
+// would need a thread-safe-initialisation guard in the Windows build.
+constexpr double PI_VALUE = 0x1.921fb54442d18p+1;
+
+constexpr double E_VALUE = 2.718281828459045;
+
+struct Constant {
+  BuiltinName name;
+  double value;
+};
+
+// Tested in this order, one arena String per name up to the match.
+constexpr Constant CONSTANTS[] = {{builtin_name("pi"), PI_VALUE}, {builtin_name("e"), E_VALUE}};
+
+double constant_value(const Node& identifier) {
+  const String& name = *static_cast<const String*>(identifier.left.ptr);
+  const std::int32_t found = NameProbe(name).find(CONSTANTS);
+  if (found < static_cast<std::int32_t>(sizeof CONSTANTS / sizeof CONSTANTS[0])) return CONSTANTS[found].value;
+  raise_message({"variable ", "\"", &name, "\"", " unknown"});
+}
+
+const Node& operand(const Ref<Object>& ref) { return *static_cast<const Node*>(ref.ptr); }
+
+}  // namespace
+
+double Node::evaluate(bool degrees) const {
+  switch (kind) {
+    case NUMBER:
+      return static_cast<const Number*>(left.ptr)->value;
+    case PLUS: {
+      const double r = operand(right).evaluate(degrees);
+      const double l = operand(left).evaluate(degrees);
+      return with_nan_convention(l + r, l, r);
+    }
+    case MINUS: {
+      const double l = operand(left).evaluate(degrees);
+      const double r = operand(right).evaluate(degrees);
+      return with_nan_convention(l - r, l, r);
+    }
+    case MULT: {
+      const double r = operand(right).evaluate(degrees);
+      const double l = operand(left).evaluate(degrees);
+      return with_nan_convention(l * r, l, r);
+    }
+    case DIV: {
+      const double l = operand(left).evaluate(degrees);
+      const double r = operand(right).evaluate(degrees);
+      return with_nan_convention(l / r, l, r);
+    }
+    case IDENTIFIER:
+      return constant_value(*this);
+    case FUNC:
+      return call_builtin_function(*this, *static_cast<const String*>(left.ptr), degrees);
+    default:
+      return created_nan();  // the parser puts no other kind into a tree
+  }
+}
+
+const Node* Node::argument(std::int32_t position, std::int32_t expected_count) const {
+  const ObjectList& arguments = *static_cast<const ObjectList*>(right.ptr);
+  if (arguments.count() != expected_count) {
+    raise_message({"The function ", left.ptr, " expects ", expected_count, " variables"});
+  }
+  return static_cast<const Node*>(arguments.get(position));
+}
+
+StringPtr Node::to_string() const { return StringPtr::from_text("node"); }
+
+}  // namespace calc

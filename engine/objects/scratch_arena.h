@@ -1,0 +1,93 @@
+// The one memory block every calculation allocates from. Nothing is freed
+// singly: `reset` at the start of the next calculation empties it as a whole.
+//
+// The cost rule. Every step of a calculation takes its bytes here, in the
+// order of the steps, and keeps them until the next reset. A calculation may
+// use BLOCK_SIZE - RESERVE = 99000 bytes; the step that would pass that
+// raises "expression too complex", so the longest admitted input of each
+// shape is the one whose steps add up to at most 99000 bytes. Records (every
+// Object: String 16 bytes, Number 16, ObjectList 24, Node 32; and list slot
+// arrays, 8 bytes a slot) start at a multiple of 8, on every build; character
+// blocks (a String's text and its NUL, a builder's buffer) are not aligned,
+// so up to 7 bytes of padding follow one.
+//
+//   calculation   the token list (ObjectList and its 1 slot), the input
+//                 String (length + 1 characters)
+//   every token   a lexeme buffer of 10 bytes, whatever the token; a Node.
+//                 A name or number first doubles the buffer (20, 40, ...)
+//                 while it is full, then makes its String, a number then
+//                 its Number, before the Node. A full token list doubles
+//                 its slot array (the old one stays behind).
+//   tree          an operator: a Node; a prefix sign: a Number and two
+//                 Nodes; a call: an ObjectList with 1 slot for each
+//                 argument (the list is right-recursive; "f()" makes one),
+//                 a doubled slot array whenever an argument is put in front
+//                 of a full list, and the FUNC Node
+//   evaluation    every lookup of a name makes a String of each built-in
+//                 name it is compared with, in lookup order up to the match
+//                 (all of them for an unknown name)
+//   messages      a String per literal piece and per concatenation
+//
+// So, with the input's own characters and the padding, a sum costs about
+// 170 bytes a term (the "1" and "+" tokens 88 and 48, the PLUS Node 32), a
+// prefix sign about 130, a pair of parentheses about 100 and an unclosed one
+// about 50, and a call of sin inside a call about 550 (some 240 to parse,
+// 312 for the 13 names compared on the way to sin); the token list's
+// doublings add up to 16 bytes a token on top. Any change in these steps
+// moves the limits the user sees: tests/data/deep_inputs.txt holds the
+// largest admitted input of each shape, and arena_limits_test.cpp checks
+// it. Records that follow one another (a String and its text, a list and
+// its first slot, a token's records) may be taken in one step where all of
+// them fit: the bytes are the same, and tests/engine/arena_edge_test.cpp
+// checks that the same step runs out of room.
+#pragma once
+
+#include <cstdint>
+
+namespace calc {
+
+[[noreturn]] void raise_arena_exhausted();
+
+class ScratchArena {
+ public:
+  enum : std::int32_t { BLOCK_SIZE = 100000, RESERVE = 1000 };
+
+  explicit ScratchArena(std::int32_t size);
+
+  // Returns `n` bytes starting at a multiple of `alignment` (a power of two,
+  // relative to the block's start), or raises the plain text
+  // "expression too complex" when fewer than RESERVE bytes would stay free.
+  // `n` is never negative; the test is written so that no sum can overflow.
+  void* allocate(std::int32_t n, std::int32_t alignment = 1) {
+    const std::int32_t start = (used + alignment - 1) & -alignment;
+    if (n > usable - start) raise_arena_exhausted();
+    used = start + n;
+    return base + start;
+  }
+
+  // The same, but nullptr where allocate would raise: a caller that needs
+  // several records in a row takes them in one step when all fit, and one
+  // by one otherwise, so that the same step runs out of room.
+  void* try_allocate(std::int32_t n, std::int32_t alignment) {
+    const std::int32_t start = (used + alignment - 1) & -alignment;
+    if (n > usable - start) return nullptr;
+    used = start + n;
+    return base + start;
+  }
+
+  void reset() { used = 0; }
+
+  std::int32_t used;
+  char* base;
+  std::int32_t capacity;
+
+ private:
+  std::int32_t usable;  // capacity - RESERVE, kept for the test of every allocation (negative without a block)
+};
+
+// Created by a static initializer before anything can calculate.
+extern ScratchArena scratch_arena;
+
+extern const char ARENA_EXHAUSTED[];
+
+}  // namespace calc
