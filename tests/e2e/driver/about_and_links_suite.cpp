@@ -70,47 +70,35 @@ void check_link(Suite& suite, HWND link, const std::string& name, const std::str
   expect_pages(suite, "a click on the link text of " + name + " opens its web page", before_link, address + "\n");
 }
 
-// A window that cannot paint: a topmost one of the driver's own covers the
-// whole screen while the About box opens under it.
-class ScreenCover {
- public:
-  ScreenCover() {
-    window_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "STATIC", "", WS_POPUP | WS_VISIBLE,
-                              0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                              nullptr, nullptr);
+// The link knows where its label ends as soon as its text is set, not from
+// its first paint on. A hidden link cannot paint: given a text with a label,
+// it takes its new width at once, and a press on the label opens nothing.
+// The press is posted to the link, with the pointer's move before it, as
+// real input comes; real input would not reach a hidden window.
+void check_label_before_paint(CheckLog& log, const CalcProcess& calc) {
+  HWND link = calc.control(ids::ABOUT_LINK);
+  const RECT before = screen_rect(link);
+  ShowWindow(link, SW_HIDE);
+  set_window_text(link, "A label, then the link:About");
+  const RECT after = screen_rect(link);
+  log.expect_true("a hidden link takes the width of its new text at once",
+                  after.right - after.left > 3 * (before.right - before.left),
+                  std::to_string(before.right - before.left) + " pixels before, " +
+                      std::to_string(after.right - after.left) + " after");
+  const LPARAM on_label = MAKELPARAM(3, 4);
+  PostMessageA(link, WM_MOUSEMOVE, 0, on_label);
+  PostMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, on_label);
+  PostMessageA(link, WM_LBUTTONUP, 0, on_label);
+  const bool opened = wait_until([&] { return find_thread_window(calc.thread_id(), ABOUT_CAPTION) != nullptr; },
+                                 QUIET_MS);
+  log.expect_true("a press on the label of a link that has not painted since its text was set opens nothing",
+                  !opened, "it opened the About box");
+  if (opened) {
+    press_key(VK_ESCAPE);
+    calc.wait_until_closed(ABOUT_CAPTION);
   }
-  ~ScreenCover() { DestroyWindow(window_); }
-  ScreenCover(const ScreenCover&) = delete;
-  ScreenCover& operator=(const ScreenCover&) = delete;
-
- private:
-  HWND window_;
-};
-
-// The link knows where its label ends from its creation, not from its first
-// paint: a press on the label of a link that has never been painted opens
-// nothing. The press is posted to the link (the cover would take real
-// clicks), with the pointer's move before it, as real input comes.
-void check_label_before_first_paint(Suite& suite, const CalcProcess& calc) {
-  CheckLog& log = suite.log;
-  focus_input_at_end(calc);
-  const PageMark before = mark_pages(suite);
-  {
-    ScreenCover cover;
-    press_key_with(VK_SHIFT, VK_TAB);  // from the input box back to ":About"
-    press_key(VK_RETURN);
-    HWND about = calc.wait_for_window(ABOUT_CAPTION);
-    log.require("Enter on \":About\" opens the About box under the cover", about != nullptr, "no About box");
-    HWND link = GetDlgItem(about, ids::AUTHOR_LINK);
-    const LPARAM on_label = MAKELPARAM(3, 4);
-    PostMessageA(link, WM_MOUSEMOVE, 0, on_label);
-    PostMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, on_label);
-    PostMessageA(link, WM_LBUTTONUP, 0, on_label);
-    Sleep(QUIET_MS);
-  }
-  expect_pages(suite, "a press on a label before the link's first paint opens no web page", before, "");
-  press_key(VK_ESCAPE);
-  check_closed(log, calc, "Escape after the press before the first paint");
+  set_window_text(link, ":About");
+  ShowWindow(link, SW_SHOWNA);
 }
 
 // The arrow over a label, the hand over its link text. The label comes
@@ -178,7 +166,7 @@ void run_links_without_shell_suite(Suite& suite, CalcProcess& calc) {
 
 void run_about_and_links_suite(Suite& suite, CalcProcess& calc) {
   check_about_box(suite, calc);
-  check_label_before_first_paint(suite, calc);
+  check_label_before_paint(suite.log, calc);
   check_about_links(suite, calc);
   check_link(suite, calc.control(ids::SITE_LINK), quoted(CALC_SITE_LINK_TEXT), CALC_SITE_ADDRESS);
   check_pointer_over_links(suite.log, calc);
