@@ -76,6 +76,7 @@ void run_all(Suite& suite) {
   try {
     CalcProcess calc(suite.config.calc_exe);
     run_guarded(suite, "DLLs at start-up", e2e::run_start_up_dlls_suite, calc);
+    run_guarded(suite, "application icon", e2e::run_icon_suite, calc);
     run_guarded(suite, "calculator window", e2e::run_calculator_window_suite, calc);
     run_guarded(suite, "function picker", e2e::run_function_picker_suite, calc);
     run_guarded(suite, "About box and links", e2e::run_about_and_links_suite, calc);
