@@ -2,6 +2,7 @@
 // the unit buttons by the arrow keys and Space with the results following,
 // the picker and the About box opened and closed, every link followed by
 // Enter or Space, and the focus rectangle that a focused link draws.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,8 +79,17 @@ std::string describe(const Outline& box) {
 // at its left edge. The mark goes when the focus does.
 class FocusMarkCheck {
  public:
+  // Takes the link as it looks without the focus, once a just-opened
+  // window has finished painting it.
   FocusMarkCheck(HWND link, const std::string& name, bool has_label)
-      : link_(link), name_(name), has_label_(has_label), rect_(screen_rect(link)), without_(screen_pixels(rect_)) {}
+      : name_(name), has_label_(has_label), rect_(screen_rect(link)) {
+    wait_until([&] {
+      std::vector<COLORREF> before = screen_pixels(rect_);
+      Sleep(150);
+      without_ = screen_pixels(rect_);
+      return without_ == before;
+    });
+  }
 
   void check_focused(CheckLog& log) {
     const int width = rect_.right - rect_.left;
@@ -96,7 +106,6 @@ class FocusMarkCheck {
   }
 
  private:
-  HWND link_;
   std::string name_;
   bool has_label_;
   RECT rect_;
@@ -205,6 +214,7 @@ void check_about_box(Suite& suite, const CalcProcess& calc) {
   log.expect_true("Enter on a link leaves the About box open", find_thread_window(calc.thread_id(), ABOUT_CAPTION),
                   "it closed");
   move_focus(log, calc, false, GetDlgItem(about, ids::AUTHOR_LINK), "Tab: then the author link");
+  follow_by_key(suite, VK_RETURN, quoted(CALC_AUTHOR_LINK_TEXT), CALC_AUTHOR_ADDRESS);
   follow_by_key(suite, VK_SPACE, quoted(CALC_AUTHOR_LINK_TEXT), CALC_AUTHOR_ADDRESS);
   move_focus(log, calc, false, GetDlgItem(about, ids::OK), "Tab: then \"ok\" again");
   press_key(VK_RETURN);
