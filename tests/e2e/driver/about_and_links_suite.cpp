@@ -6,7 +6,6 @@
 #include "calc_process.h"
 #include "calculator_steps.h"
 #include "pointer_shapes.h"
-#include "screenshot.h"
 #include "settings.h"
 #include "suite.h"
 #include "user_input.h"
