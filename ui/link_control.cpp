@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "app_instance.h"
+#include "link_accessible.h"
 #include "link_text.h"
 #include "resource_ids.h"
 
@@ -13,16 +14,20 @@ HCURSOR link_cursor;
 namespace {
 
 const COLORREF LINK_BLUE = RGB(0, 0, 255);
+// Posted by the accessible object's default action: a screen reader's call
+// returns at once, and the press runs in the link's own message loop.
+const UINT LINK_PRESS = WM_APP + 1;
 
 struct LinkState {
   LinkText text;
-  int x = 0;  // position in the parent's client area, from WM_MOVE
-  int y = 0;
   // From the last WM_MOUSEMOVE. Until the first one, 0: the arrow over a
   // label, the hand over a control that is all link.
   int pointer_x = 0;
   HFONT font = nullptr;
-  int label_width = 0;  // measured at every paint
+  // Measured whenever the text or the font changes, so that hit-testing is
+  // right before the first paint.
+  int label_width = 0;
+  SIZE whole = {0, 0};
 };
 // Freed with free() alone, without a destructor call.
 static_assert(std::is_trivially_destructible<LinkState>::value, "LinkState needs no destructor");
@@ -31,17 +36,38 @@ LinkState* state_of(HWND window) {
   return reinterpret_cast<LinkState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-void create_state(HWND window) {
+void read_text(HWND window, LinkState& state) {
   char window_text[LinkText::TEXT_SIZE] = "";
   GetWindowTextA(window, window_text, sizeof window_text);
+  split_link_text(window_text, state.text);
+}
+
+// The template size is only a starting point: the control fits its text,
+// plus a 5-pixel margin that leaves room for the focus rectangle.
+void measure(HWND window, LinkState& state) {
+  HDC dc = GetDC(window);
+  HGDIOBJ old_font = state.font != nullptr ? SelectObject(dc, state.font) : nullptr;
+  const char* text = state.text.text;
+  SIZE label = {0, 0};
+  GetTextExtentPoint32A(dc, text, state.text.split, &label);
+  GetTextExtentPoint32A(dc, text, lstrlenA(text), &state.whole);
+  state.label_width = label.cx;
+  if (old_font != nullptr) SelectObject(dc, old_font);
+  ReleaseDC(window, dc);
+  SetWindowPos(window, nullptr, 0, 0, state.whole.cx + 5, state.whole.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void create_state(HWND window) {
   // malloc and placement new rather than new (std::nothrow), which would
   // bring the C++ exception runtime into the program. Without a state the
   // control still works as a plain window, drawing nothing.
   void* memory = std::malloc(sizeof(LinkState));
   if (memory == nullptr) return;
   LinkState* state = new (memory) LinkState;
-  split_link_text(window_text, state->text);
+  read_text(window, *state);
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
+  measure(window, *state);
 }
 
 void destroy_state(HWND window) {
@@ -49,33 +75,45 @@ void destroy_state(HWND window) {
   SetWindowLongPtrA(window, GWLP_USERDATA, 0);
 }
 
+RECT link_part(const LinkState& state) {
+  return RECT{state.label_width, 0, state.whole.cx + 2, state.whole.cy};
+}
+
+// The background is the one the parent gives its static texts: the focus
+// rectangle is drawn by inverting, so every paint must start from it.
+void fill_background(HWND window, HDC dc) {
+  HBRUSH brush = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(window), WM_CTLCOLORSTATIC,
+                                                       reinterpret_cast<WPARAM>(dc),
+                                                       reinterpret_cast<LPARAM>(window)));
+  RECT client;
+  GetClientRect(window, &client);
+  FillRect(dc, &client, brush != nullptr ? brush : GetSysColorBrush(COLOR_3DFACE));
+}
+
 // All links share one class device context, so every paint puts back the font
 // and pen that it found.
-void paint(HWND window, LinkState& state) {
+void paint(HWND window, const LinkState& state) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window, &paint);
+  fill_background(window, dc);
   HGDIOBJ old_font = state.font != nullptr ? SelectObject(dc, state.font) : nullptr;
   SetBkMode(dc, TRANSPARENT);
 
   const char* text = state.text.text;
-  int length = lstrlenA(text);
-  SIZE whole = {0, 0};
-  GetTextExtentPoint32A(dc, text, length, &whole);
-  // The template size is only a starting point: the control fits its text.
-  MoveWindow(window, state.x, state.y, whole.cx + 5, whole.cy, FALSE);
-
+  const int length = lstrlenA(text);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  SIZE label = {0, 0};
-  GetTextExtentPoint32A(dc, text, state.text.split, &label);
-  state.label_width = label.cx;
   TextOutA(dc, 0, 0, text, state.text.split);
 
   SetTextColor(dc, LINK_BLUE);
   HPEN pen = CreatePen(PS_SOLID, 1, LINK_BLUE);
   TextOutA(dc, state.label_width, 0, text + state.text.split, length - state.text.split);
   HGDIOBJ old_pen = SelectObject(dc, pen);
-  MoveToEx(dc, state.label_width, whole.cy - 2, nullptr);
-  LineTo(dc, whole.cx, whole.cy - 2);
+  MoveToEx(dc, state.label_width, state.whole.cy - 2, nullptr);
+  LineTo(dc, state.whole.cx, state.whole.cy - 2);
+  if (GetFocus() == window) {
+    RECT focus = link_part(state);
+    DrawFocusRect(dc, &focus);
+  }
 
   if (old_font != nullptr) SelectObject(dc, old_font);
   SelectObject(dc, old_pen);
@@ -85,7 +123,9 @@ void paint(HWND window, LinkState& state) {
 
 bool over_link(const LinkState& state) { return state.pointer_x >= state.label_width; }
 
-void report_click(HWND window) {
+}  // namespace
+
+void press_link(HWND window) {
   int id = GetDlgCtrlID(window);
   // Sent, not posted: the parent's handler (a whole modal dialog, perhaps)
   // runs to its end before the press is handled further.
@@ -93,7 +133,7 @@ void report_click(HWND window) {
                reinterpret_cast<LPARAM>(window));
 }
 
-}  // namespace
+void post_link_press(HWND window) { PostMessageA(window, LINK_PRESS, 0, 0); }
 
 void register_link_class() {
   link_cursor = LoadCursorA(app_instance, MAKEINTRESOURCEA(IDC_LINK_HAND));
@@ -122,15 +162,40 @@ LRESULT CALLBACK link_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
       SetCursor(LoadCursorA(nullptr, IDC_ARROW));
       return 0;
     case WM_LBUTTONDOWN:
-      if (over_link(*state)) report_click(window);
+      if (over_link(*state)) press_link(window);
       break;
-    case WM_MOVE:
-      state->x = LOWORD(lparam);
-      state->y = HIWORD(lparam);
+    case WM_GETDLGCODE:
+      // Enter goes to the focused link, not to the dialog's default button.
+      if (lparam != 0 && reinterpret_cast<const MSG*>(lparam)->message == WM_KEYDOWN &&
+          wparam == VK_RETURN)
+        return DLGC_WANTMESSAGE;
+      return 0;
+    case WM_KEYDOWN:
+      if (wparam == VK_RETURN || wparam == VK_SPACE) press_link(window);
+      return 0;
+    case LINK_PRESS:
+      press_link(window);
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      InvalidateRect(window, nullptr, FALSE);
       break;
+    case WM_SETTEXT: {
+      LRESULT set = DefWindowProcA(window, message, wparam, lparam);
+      read_text(window, *state);
+      measure(window, *state);
+      InvalidateRect(window, nullptr, FALSE);
+      return set;
+    }
     case WM_SETFONT:
       state->font = reinterpret_cast<HFONT>(wparam);
+      measure(window, *state);
+      if (LOWORD(lparam) != 0) InvalidateRect(window, nullptr, FALSE);
       break;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(state->font);
+    case WM_GETOBJECT:
+      return answer_link_object_request(window, wparam, lparam);
     case WM_MOUSEMOVE:
       state->pointer_x = LOWORD(lparam);
       break;

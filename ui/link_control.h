@@ -1,6 +1,7 @@
 // The link control, window class "my_class": a plain label followed by a
-// blue, underlined link part; a press on the link part sends the parent a
-// WM_COMMAND with the control's id, as a push button does.
+// blue, underlined link part. A press on the link part (a click, or Enter or
+// Space while it has the focus) sends the parent a WM_COMMAND with the
+// control's id, as a push button does.
 #pragma once
 
 #include <windows.h>
@@ -13,3 +14,8 @@ extern HCURSOR link_cursor;
 void register_link_class();
 
 LRESULT CALLBACK link_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// What a click on the link part does, at once.
+void press_link(HWND link);
+// The same, later, from the link's message loop.
+void post_link_press(HWND link);

@@ -11,13 +11,16 @@
 namespace {
 
 void init_window(HWND window) {
+  // The box holds no more than is calculated: a longer paste is cut where
+  // the user sees it.
+  SendDlgItemMessageA(window, IDC_INPUT, EM_LIMITTEXT, CalcRequest::INPUT_SIZE - 1, 0);
   CheckDlgButton(window, IDC_DEGREES, BST_CHECKED);
   HICON icon = LoadIconA(app_instance, MAKEINTRESOURCEA(IDI_APP_ICON));
   SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
 }
 
-// The two unit buttons sit in separate groups, so the platform never
-// unchecks the other one: the window keeps them exclusive itself.
+// A click, Space or an arrow key on a unit button: the platform checks
+// the button in its group; the window makes sure of it and recalculates.
 void choose_unit(HWND window, int button) {
   CheckRadioButton(window, IDC_RADIANS, IDC_DEGREES, button);
   recalculate(window);

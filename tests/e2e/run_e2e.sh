@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end tests under Wine in a virtual X display:
 #   1. the GUI driver uses the real sorvane-calc.exe with key presses and
-#      mouse clicks and saves screenshots of its three windows;
+#      mouse clicks and saves screenshots of its three windows, at 96 DPI
+#      and, in a second Wine session, at 144 DPI;
 #   2. Wine's loaddll trace of one start of the calculator and one of
 #      plain-dialog.exe: the calculator loads nothing more, and no shell32;
 #   3. calc-eval.exe under Wine and the native calc-eval evaluate the corpus
@@ -102,16 +103,32 @@ add_summary() {
 }
 
 echo "e2e: GUI driver"
+# gui_driver LOG [--screenshots-only yes]
 gui_driver() {
+  local log="$1"
+  shift
   timeout 300 wine "$win32_bin/e2e-gui-driver.exe" \
     --calc "$(winepath -w "$win32_bin/sorvane-calc.exe")" \
     --calc-without-shell "$(winepath -w "$out/sorvane-calc-without-shell.exe")" \
     --plain-dialog "$(winepath -w "$win32_bin/plain-dialog.exe")" \
     --screenshots "$(winepath -w "$out/screenshots")" \
-    --url-log "$(winepath -w "$url_log")" </dev/null 2>"$out/driver.stderr" | tee "$out/gui.log"
+    --url-log "$(winepath -w "$url_log")" "$@" </dev/null 2>"$out/driver.stderr" | tee "$log"
 }
-run gui_driver || status=1
+run gui_driver "$out/gui.log" || status=1
 add_summary "the GUI driver" "$out/gui.log"
+
+# The system DPI is read when a Wine session starts: the settings end the
+# session, and the next program starts one at the new DPI.
+set_wine_dpi() {
+  printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Control Panel\\Desktop]\n"LogPixels"=dword:%08x\n' "$1" >"$out/dpi.reg"
+  import_wine_settings "$out/dpi.reg"
+}
+
+echo "e2e: screenshots at 144 DPI"
+set_wine_dpi 144
+run gui_driver "$out/gui-144.log" --screenshots-only yes || status=1
+add_summary "the GUI driver at 144 DPI" "$out/gui-144.log"
+set_wine_dpi 96
 
 for bmp in "$out"/screenshots/*.bmp; do
   [ -f "$bmp" ] || continue

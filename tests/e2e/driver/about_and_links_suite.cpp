@@ -1,17 +1,16 @@
 // The link controls, clicked where they are painted and pointed at, and the
 // About box that the ":About" link opens. Opened web pages are seen through
 // the stand-in browser that the harness registers, which logs each address.
-#include <cstdio>
 #include <string>
 
 #include "calc_process.h"
 #include "calculator_steps.h"
 #include "pointer_shapes.h"
-#include "screenshot.h"
 #include "settings.h"
 #include "suite.h"
 #include "user_input.h"
 #include "wait_until.h"
+#include "web_pages.h"
 #include "window_query.h"
 
 namespace e2e {
@@ -19,20 +18,6 @@ namespace e2e {
 namespace {
 
 const char ABOUT_CAPTION[] = "About";
-// A browser start goes through the shell and a new process: seconds.
-const DWORD BROWSER_TIMEOUT_MS = 15000;
-const DWORD BROWSER_QUIET_MS = 2500;
-
-std::string read_url_log(const std::string& path) {
-  std::string text;
-  if (FILE* in = std::fopen(path.c_str(), "rb")) {
-    char chunk[512];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) text.append(chunk, got);
-    std::fclose(in);
-  }
-  return text;
-}
 
 // The label is drawn from the control's left edge, the link after it, and
 // the control is as wide as its text plus a 5-pixel margin: a few pixels in
@@ -76,23 +61,43 @@ void check_closed(CheckLog& log, const CalcProcess& calc, const std::string& how
 // opens exactly its address. The label click comes first, so a page that
 // it wrongly opened would show up in the log before the link's.
 void check_link(Suite& suite, HWND link, const std::string& name, const std::string& address) {
-  CheckLog& log = suite.log;
-  // A link knows where its label ends from its first paint on; in a window
-  // that has just opened, a click may come before that paint and would
-  // count as a click on the link. A person never clicks that fast.
-  RedrawWindow(link, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-  const std::string before = read_url_log(suite.config.url_log);
+  const PageMark before_label = mark_pages(suite);
   click_at(label_point(link));
-  Sleep(BROWSER_QUIET_MS);
-  log.expect_text("a click on the label of " + name + " opens no web page", "",
-                  read_url_log(suite.config.url_log).substr(before.size()));
+  expect_pages(suite, "a click on the label of " + name + " opens no web page", before_label, "");
+  const PageMark before_link = mark_pages(suite);
   click_at(link_text_point(link));
-  const std::string expected = address + "\n";
-  wait_until([&] { return read_url_log(suite.config.url_log).size() >= before.size() + expected.size(); },
-             BROWSER_TIMEOUT_MS);
-  Sleep(BROWSER_QUIET_MS);
-  log.expect_text("a click on the link text of " + name + " opens its web page", expected,
-                  read_url_log(suite.config.url_log).substr(before.size()));
+  expect_pages(suite, "a click on the link text of " + name + " opens its web page", before_link, address + "\n");
+}
+
+// The link knows where its label ends as soon as its text is set, not from
+// its first paint on. A hidden link cannot paint: given a text with a label,
+// it takes its new width at once, and a press on the label opens nothing.
+// The press is posted to the link, with the pointer's move before it, as
+// real input comes; real input would not reach a hidden window.
+void check_label_before_paint(CheckLog& log, const CalcProcess& calc) {
+  HWND link = calc.control(ids::ABOUT_LINK);
+  const RECT before = screen_rect(link);
+  ShowWindow(link, SW_HIDE);
+  set_window_text(link, "A label, then the link:About");
+  const RECT after = screen_rect(link);
+  log.expect_true("a hidden link takes the width of its new text at once",
+                  after.right - after.left > 3 * (before.right - before.left),
+                  std::to_string(before.right - before.left) + " pixels before, " +
+                      std::to_string(after.right - after.left) + " after");
+  const LPARAM on_label = MAKELPARAM(3, 4);
+  PostMessageA(link, WM_MOUSEMOVE, 0, on_label);
+  PostMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, on_label);
+  PostMessageA(link, WM_LBUTTONUP, 0, on_label);
+  const bool opened = wait_until([&] { return find_thread_window(calc.thread_id(), ABOUT_CAPTION) != nullptr; },
+                                 QUIET_MS);
+  log.expect_true("a press on the label of a link that has not painted since its text was set opens nothing",
+                  !opened, "it opened the About box");
+  if (opened) {
+    press_key(VK_ESCAPE);
+    calc.wait_until_closed(ABOUT_CAPTION);
+  }
+  set_window_text(link, ":About");
+  ShowWindow(link, SW_SHOWNA);
 }
 
 // The arrow over a label, the hand over its link text. The label comes
@@ -120,8 +125,6 @@ void check_about_box(Suite& suite, const CalcProcess& calc) {
                   window_text(FindWindowExA(about, nullptr, "Static", "Sorvane/calc version 1.1")));
   log.expect_true("the calculator window is disabled while the About box is open", !IsWindowEnabled(calc.window()),
                   "it is enabled");
-  log.expect_true("screenshot of the About box", save_screenshot(about, suite.config.screenshot_dir + "\\about.bmp"),
-                  "could not be saved in " + suite.config.screenshot_dir);
   press_key(VK_RETURN);
   check_closed(log, calc, "Enter");
 
@@ -162,6 +165,7 @@ void run_links_without_shell_suite(Suite& suite, CalcProcess& calc) {
 
 void run_about_and_links_suite(Suite& suite, CalcProcess& calc) {
   check_about_box(suite, calc);
+  check_label_before_paint(suite.log, calc);
   check_about_links(suite, calc);
   check_link(suite, calc.control(ids::SITE_LINK), quoted(CALC_SITE_LINK_TEXT), CALC_SITE_ADDRESS);
   check_pointer_over_links(suite.log, calc);

@@ -6,7 +6,6 @@
 #include "calculator_steps.h"
 #include "clipboard.h"
 #include "engine_oracle.h"
-#include "screenshot.h"
 #include "suite.h"
 #include "user_input.h"
 #include "wait_until.h"
@@ -91,33 +90,34 @@ void check_clearing(CheckLog& log, const CalcProcess& calc) {
   log.expect_text("an empty input box shows \"0\"", "0", result_of(calc));
 }
 
-// A paste longer than the engine takes: only the first 9999 characters
-// count. Blanks, then "78" as the 9999th and 10000th characters: the cut
-// input is 7, the whole one would be 78.
+// The box holds no more than the engine takes: a 20000-character paste is
+// cut to its first 9999 characters as it is pasted, and what the box shows
+// is what is calculated. Blanks, then "2+3" up to the 9999th character, then
+// "*100" and more blanks: the kept text is 5, the whole one would be 302.
 void check_long_paste(CheckLog& log, const CalcProcess& calc) {
   focus_input_at_end(calc);
   clear_input(calc);
-  const std::string pasted = std::string(9998, ' ') + "78";
+  const std::string kept = std::string(9996, ' ') + "2+3";
+  const std::string pasted = kept + "*100" + std::string(20000 - kept.size() - 4, ' ');
   if (!put_text_on_clipboard(pasted)) {
-    log.fail("pasting 10000 characters", "the clipboard could not be filled");
+    log.fail("pasting 20000 characters", "the clipboard could not be filled");
     return;
   }
   press_key_with(VK_CONTROL, 'V');
-  if (!log.expect_true("Ctrl+V pastes 10000 characters into the input box",
-                       wait_until([&] { return input_of(calc).size() == pasted.size(); }),
-                       std::to_string(input_of(calc).size()) + " characters"))
+  if (!log.expect_true("Ctrl+V of 20000 characters fills the input box",
+                       wait_until([&] { return !input_of(calc).empty(); }), "it stayed empty"))
     return;
-  log.expect_text("a 10000-character input is calculated on its first 9999", "7.", result_of(calc));
+  Sleep(QUIET_MS);
+  log.expect_number("the input box keeps the first 9999 characters of the paste", 9999,
+                    static_cast<long>(input_of(calc).size()));
+  log.expect_true("the text kept is the start of the paste", input_of(calc) == kept,
+                  quoted(input_of(calc).substr(input_of(calc).size() > 20 ? input_of(calc).size() - 20 : 0)));
+  log.expect_text("the result is that of the text shown", "5.", result_of(calc));
+  press_key(VK_END);
+  type_char('9');
+  Sleep(QUIET_MS);
+  log.expect_number("a key typed into the full box adds nothing", 9999, static_cast<long>(input_of(calc).size()));
   clear_input(calc);
-}
-
-void save_calculator_screenshot(Suite& suite, const CalcProcess& calc) {
-  focus_input_at_end(calc);
-  clear_input(calc);
-  type_checked(suite.log, calc, "sqrt(2)*power(3,4)+sin(30)");
-  suite.log.expect_true("screenshot of the calculator window",
-                        save_screenshot(calc.window(), suite.config.screenshot_dir + "\\calculator.bmp"),
-                        "could not be saved in " + suite.config.screenshot_dir);
 }
 
 }  // namespace
@@ -128,7 +128,6 @@ void run_calculator_window_suite(Suite& suite, CalcProcess& calc) {
   check_units(suite.log, calc);
   check_enter(suite.log, calc);
   check_clearing(suite.log, calc);
-  save_calculator_screenshot(suite, calc);
   check_long_paste(suite.log, calc);
 }
 

@@ -8,7 +8,6 @@
 #include "calculator_steps.h"
 #include "engine_oracle.h"
 #include "pointer_shapes.h"
-#include "screenshot.h"
 #include "suite.h"
 #include "user_input.h"
 #include "wait_until.h"
@@ -83,9 +82,6 @@ void check_opening(Suite& suite, const CalcProcess& calc, HWND picker) {
   expect_focus(log, "\"Select\" has the focus at opening", GetDlgItem(picker, ids::OK), calc);
   log.expect_true("the calculator window is disabled while the picker is open", !IsWindowEnabled(calc.window()),
                   "it is enabled");
-  log.expect_true("screenshot of the picker",
-                  save_screenshot(picker, suite.config.screenshot_dir + "\\picker.bmp"),
-                  "could not be saved in " + suite.config.screenshot_dir);
 }
 
 void check_insertion(CheckLog& log, const CalcProcess& calc, const std::string& how, const std::string& input,

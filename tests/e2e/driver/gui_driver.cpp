@@ -3,12 +3,13 @@
 // Prints one PASS or FAIL line per check and ends with "N passed, N failed".
 //
 // Usage: e2e-gui-driver --calc EXE --calc-without-shell EXE --plain-dialog EXE
-//                       --screenshots DIR --url-log FILE
+//                       --screenshots DIR --url-log FILE [--screenshots-only yes]
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include <windows.h>
+#include <objbase.h>
 
 #include "calc_process.h"
 #include "check_log.h"
@@ -29,6 +30,8 @@ bool parse_arguments(int argc, char** argv, e2e::DriverConfig& config) {
       config.url_log = argv[i + 1];
     } else if (std::strcmp(argv[i], "--calc-without-shell") == 0) {
       config.calc_without_shell_exe = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--screenshots-only") == 0) {
+      config.screenshots_only = std::strcmp(argv[i + 1], "yes") == 0;
     } else if (std::strcmp(argv[i], "--plain-dialog") == 0) {
       config.plain_dialog_exe = argv[i + 1];
     } else {
@@ -59,10 +62,25 @@ void run_guarded(Suite& suite, const char* name, SuiteFunction run, CalcProcess&
 void run_all(Suite& suite) {
   try {
     CalcProcess calc(suite.config.calc_exe);
+    run_guarded(suite, "screenshots", e2e::run_screenshot_suite, calc);
+  } catch (const e2e::Abort& abort) {
+    suite.log.fail("starting the calculator for its pictures", abort.what());
+  }
+  if (suite.config.screenshots_only) return;
+  try {
+    CalcProcess calc(suite.config.calc_exe);
+    run_guarded(suite, "keyboard alone", e2e::run_keyboard_suite, calc);
+  } catch (const e2e::Abort& abort) {
+    suite.log.fail("starting the calculator for the keyboard", abort.what());
+  }
+  try {
+    CalcProcess calc(suite.config.calc_exe);
     run_guarded(suite, "DLLs at start-up", e2e::run_start_up_dlls_suite, calc);
+    run_guarded(suite, "application icon", e2e::run_icon_suite, calc);
     run_guarded(suite, "calculator window", e2e::run_calculator_window_suite, calc);
     run_guarded(suite, "function picker", e2e::run_function_picker_suite, calc);
     run_guarded(suite, "About box and links", e2e::run_about_and_links_suite, calc);
+    run_guarded(suite, "screen readers", e2e::run_accessibility_suite, calc);
     run_guarded(suite, "Escape", e2e::run_escape_exit_suite, calc);
   } catch (const e2e::Abort& abort) {
     suite.log.fail("starting the calculator", abort.what());
@@ -84,6 +102,10 @@ void run_all(Suite& suite) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Sees the system DPI as the calculator (DPI-aware by its manifest) does,
+  // and talks to its accessible objects through COM.
+  SetProcessDPIAware();
+  CoInitialize(nullptr);
   e2e::DriverConfig config;
   if (!parse_arguments(argc, argv, config)) {
     std::fprintf(stderr, "usage: e2e-gui-driver --calc EXE --calc-without-shell EXE --plain-dialog EXE "

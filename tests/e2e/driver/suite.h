@@ -11,12 +11,14 @@ namespace e2e {
 
 struct DriverConfig {
   std::string calc_exe;        // Windows path of sorvane-calc.exe
-  std::string screenshot_dir;  // where calculator.bmp, picker.bmp, about.bmp go
+  std::string screenshot_dir;  // where calculator-DPI.bmp, picker-DPI.bmp, about-DPI.bmp go
   std::string url_log;         // file that the stand-in browser appends each opened address to
   std::string plain_dialog_exe;  // Windows path of plain-dialog.exe, the start-up yardstick
   // A copy of sorvane-calc.exe for which the harness makes shell32.dll
   // impossible to load, so that web pages open through the registry.
   std::string calc_without_shell_exe;
+  // Only the screenshots: for the runs at other DPIs than the first.
+  bool screenshots_only = false;
 };
 
 struct Suite {
@@ -47,6 +49,12 @@ class CalcProcess;
 void run_calculator_window_suite(Suite& suite, CalcProcess& calc);
 void run_function_picker_suite(Suite& suite, CalcProcess& calc);
 void run_about_and_links_suite(Suite& suite, CalcProcess& calc);
+void run_accessibility_suite(Suite& suite, CalcProcess& calc);
+void run_screenshot_suite(Suite& suite, CalcProcess& calc);
+// Reads the program file's icon group; the running program is not used.
+void run_icon_suite(Suite& suite, CalcProcess& calc);
+// From a fresh start, with the keyboard alone.
+void run_keyboard_suite(Suite& suite, CalcProcess& calc);
 // For the copy that cannot load the shell.
 void run_links_without_shell_suite(Suite& suite, CalcProcess& calc);
 // Right after the start, before any link was used.
