@@ -3,7 +3,7 @@
 // category and the paint times as the median of a few runs. Lighthouse is
 // large, so it has its own package folder here, outside the web tests' lock.
 //
-//   cd tests/web/lighthouse && npm ci && node lighthouse.mjs [--site DIR] [--runs N]
+//   cd tests/web/lighthouse && npm ci && node lighthouse.mjs [--site DIR] [--runs N] [--throttling devtools]
 //
 // Exits non-zero when a category scores below 100.
 import { parseArgs } from 'node:util';
@@ -15,7 +15,13 @@ import { chromiumPath, SITE } from '../support/paths.mjs';
 import { serveDirectory } from '../support/static_server.mjs';
 
 const { values: options } = parseArgs({
-  options: { site: { type: 'string', default: SITE }, runs: { type: 'string', default: '3' } },
+  options: {
+    site: { type: 'string', default: SITE },
+    runs: { type: 'string', default: '3' },
+    // 'simulate' (Lighthouse's default) or 'devtools': the same slow network
+    // applied in the browser, which shows what the requests really overlap.
+    throttling: { type: 'string', default: 'simulate' },
+  },
 });
 const CATEGORIES = ['performance', 'accessibility', 'best-practices', 'seo'];
 const METRICS = {
@@ -34,7 +40,9 @@ const CHROMIUM_FLAGS = [
 async function score(url) {
   const chrome = await chromeLauncher.launch({ chromePath: chromiumPath(), chromeFlags: CHROMIUM_FLAGS });
   try {
-    const { lhr } = await lighthouse(url, { port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: CATEGORIES });
+    const { lhr } = await lighthouse(url, {
+      port: chrome.port, output: 'json', logLevel: 'error', onlyCategories: CATEGORIES, throttlingMethod: options.throttling,
+    });
     return {
       version: lhr.lighthouseVersion,
       scores: Object.fromEntries(CATEGORIES.map((id) => [id, Math.round(lhr.categories[id].score * 100)])),
@@ -54,7 +62,7 @@ const { server, url } = await serveDirectory(options.site);
 try {
   const runs = [];
   for (let run = 0; run < Number(options.runs); run += 1) runs.push(await score(url));
-  console.log(`Lighthouse ${runs[0].version}, mobile default, ${options.site}, median of ${runs.length} runs\n`);
+  console.log(`Lighthouse ${runs[0].version}, mobile default (throttling: ${options.throttling}), ${options.site}, median of ${runs.length} runs\n`);
   console.log('| category | score |\n|---|---:|');
   for (const id of CATEGORIES) console.log(`| ${id} | ${median(runs.map((run) => run.scores[id]))} |`);
   console.log('\n| metric | ms |\n|---|---:|');
