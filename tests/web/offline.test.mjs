@@ -19,10 +19,13 @@ import { serveDirectory } from './support/static_server.mjs';
 const CHROMIUM_ARGS = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
                        '--disable-component-update', '--disable-sync'];
 const folders = [];
+const servers = [];
 let browser;
 
 before(async () => { browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS }); });
+// Also after a failed test, which leaves its server and profile behind.
 after(async () => {
+  for (const served of servers) served.stop();
   await browser.close();
   for (const folder of folders) rmSync(folder, { recursive: true, force: true });
 });
@@ -33,7 +36,7 @@ async function serveCopy(site) {
   folders.push(folder);
   cpSync(site, folder, { recursive: true });
   const { server, url } = await serveDirectory(folder);
-  return {
+  const served = {
     url,
     replaceWith(other) {
       rmSync(folder, { recursive: true, force: true });
@@ -44,6 +47,8 @@ async function serveCopy(site) {
       server.close();
     },
   };
+  servers.push(served);
+  return served;
 }
 
 const cacheName = (site) => 'sorvane-calc-' + readFileSync(join(site, 'sw.js'), 'utf8').match(/^const BUILD = '(\w+)';$/m)[1];
@@ -51,17 +56,28 @@ const caption = (page) => page.locator('h1').textContent();
 
 // Polled inside the page: Playwright's waitForFunction compiles a string
 // there, which the page's policy refuses.
+const WAIT_MS = 15000;
+
 async function waitUntilControlled(page) {
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    while (navigator.serviceWorker.controller?.state !== 'activated') await new Promise((resolve) => setTimeout(resolve, 20));
-  });
+  const controlled = await page.evaluate(async (waitMs) => {
+    const end = performance.now() + waitMs;
+    while (navigator.serviceWorker.controller?.state !== 'activated' && performance.now() < end) {
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    return navigator.serviceWorker.controller?.state === 'activated';
+  }, WAIT_MS);
+  assert.ok(controlled, 'no service worker controls the page');
 }
 
 async function waitForOnlyCache(page, name) {
-  await page.evaluate(async (only) => {
-    while ((await caches.keys()).join() !== only) await new Promise((resolve) => setTimeout(resolve, 20));
-  }, name);
+  const names = await page.evaluate(async ([only, waitMs]) => {
+    const end = performance.now() + waitMs;
+    while ((await caches.keys()).join() !== only && performance.now() < end) {
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+    return caches.keys();
+  }, [name, WAIT_MS]);
+  assert.deepEqual(names, [name]);
 }
 
 async function cacheNames(page) {
@@ -122,13 +138,15 @@ describe('installing', () => {
     const profile = mkdtempSync(join(tmpdir(), 'calc-profile-'));
     folders.push(profile);
     const context = await chromium.launchPersistentContext(profile, { executablePath: chromiumPath(), args: CHROMIUM_ARGS });
-    const page = await openPage(context, served.url);
-    await waitUntilControlled(page);
-    const session = await context.newCDPSession(page);
-    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
-    assert.deepEqual(installabilityErrors, []);
-    await context.close();
-    served.stop();
+    try {
+      const page = await openPage(context, served.url);
+      await waitUntilControlled(page);
+      const session = await context.newCDPSession(page);
+      const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, []);
+    } finally {
+      await context.close();
+    }
   });
 
   test('the manifest names the product, opens standalone, and its icons are the sizes it says', () => {
@@ -172,7 +190,6 @@ describe('installing', () => {
     });
     assert.deepEqual(samples, []);
     await context.close();
-    served.stop();
   });
 });
 

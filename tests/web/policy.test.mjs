@@ -68,7 +68,14 @@ describe('the Content-Security-Policy', () => {
       assert.equal(await resultText(page), '34.');
       await page.locator('#about-link').click();
       await page.locator('#about-ok').click();
-      if (name === 'the served site') await page.evaluate(() => navigator.serviceWorker.ready);
+      if (name === 'the served site') {
+        // The worker registers through the page's Trusted Types policy.
+        const registered = await page.evaluate(() => Promise.race([
+          navigator.serviceWorker.ready.then(() => true),
+          new Promise((resolve) => setTimeout(() => resolve(false), 10000)),
+        ]));
+        assert.ok(registered, 'the service worker did not register');
+      }
       assert.deepEqual(await violations(page), []);
       expectNoConsoleErrors(page);
       await context.close();
