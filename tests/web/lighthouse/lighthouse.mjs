@@ -3,7 +3,7 @@
 // category and the paint times as the median of a few runs. Lighthouse is
 // large, so it has its own package folder here, outside the web tests' lock.
 //
-//   cd tests/web/lighthouse && npm ci && node lighthouse.mjs [--site DIR] [--runs N] [--throttling devtools]
+//   cd tests/web/lighthouse && npm ci && node lighthouse.mjs [--site DIR | --url URL] [--runs N] [--throttling devtools]
 //
 // Exits non-zero when a category scores below 100.
 import { parseArgs } from 'node:util';
@@ -17,6 +17,8 @@ import { serveDirectory } from '../support/static_server.mjs';
 const { values: options } = parseArgs({
   options: {
     site: { type: 'string', default: SITE },
+    // A site already served, such as ./run.sh --web's, instead of --site.
+    url: { type: 'string' },
     runs: { type: 'string', default: '3' },
     // 'simulate' (Lighthouse's default) or 'devtools': the same slow network
     // applied in the browser, which shows what the requests really overlap.
@@ -58,11 +60,12 @@ async function score(url) {
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-const { server, url } = await serveDirectory(options.site);
+const served = options.url ? null : await serveDirectory(options.site);
+const url = options.url ?? served.url;
 try {
   const runs = [];
   for (let run = 0; run < Number(options.runs); run += 1) runs.push(await score(url));
-  console.log(`Lighthouse ${runs[0].version}, mobile default (throttling: ${options.throttling}), ${options.site}, median of ${runs.length} runs\n`);
+  console.log(`Lighthouse ${runs[0].version}, mobile default (throttling: ${options.throttling}), ${url}${served ? ` (${options.site})` : ''}, median of ${runs.length} runs\n`);
   console.log('| category | score |\n|---|---:|');
   for (const id of CATEGORIES) console.log(`| ${id} | ${median(runs.map((run) => run.scores[id]))} |`);
   console.log('\n| metric | ms |\n|---|---:|');
@@ -73,5 +76,5 @@ try {
   if (failed.length) console.log(`\nweighted audits below full marks in some run: ${failed.join(', ')}`);
   process.exitCode = CATEGORIES.every((id) => runs.every((run) => run.scores[id] === 100)) ? 0 : 1;
 } finally {
-  server.close();
+  served?.server.close();
 }
