@@ -42,9 +42,6 @@ const IMPORT = /^import \{[^}]*\} from '\.\/([\w.]+\.js)';\n/gm;
 const DECLARATION = /^(?:export )?(?:async )?(?:function|class|const|let)\s+(\w+)/gm;
 const PLACEHOLDER = /\{\{(\w+)(?::(\w+))?\}\}/g;
 
-// Light and dark faces of calc.css, for the browser's own frame.
-const THEME = { light: '#f3f3f1', dark: '#1e1f22' };
-
 const art32 = parsePixelArt(readFileSync(options['icon-32'], 'utf8'));
 const icons = {
   'icon-16.png': encodePng(parsePixelArt(readFileSync(options['icon-16'], 'utf8'))),
@@ -100,8 +97,12 @@ const SITE_CSP = [
   "require-trusted-types-for 'script'", 'trusted-types sorvane-calc',
 ].join('; ');
 
+// The manifest repeats index.html's description and its light theme colour
+// (a manifest holds one; the page's meta tags hold both schemes').
 function manifest() {
-  const description = readPage('index.html').match(/<meta name="description" content="([^"]*)">/)[1];
+  const html = readPage('index.html');
+  const description = html.match(/<meta name="description" content="([^"]*)">/)[1];
+  const theme = html.match(/<meta name="theme-color" media="\(prefers-color-scheme: light\)" content="(#\w+)">/)[1];
   return JSON.stringify({
     name: defines.get('CALC_PRODUCT_NAME'),
     short_name: defines.get('CALC_PRODUCT_NAME'),
@@ -110,8 +111,8 @@ function manifest() {
     start_url: './',
     scope: './',
     display: 'standalone',
-    background_color: THEME.light,
-    theme_color: THEME.light,
+    background_color: theme,
+    theme_color: theme,
     icons: ['192', '512'].map((size) => ({ src: `icon-${size}.png`, sizes: `${size}x${size}`, type: 'image/png' })),
   }, null, 2) + '\n';
 }
