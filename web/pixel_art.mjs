@@ -73,3 +73,16 @@ export function encodePng({ width, height, rgba }) {
     chunk('IEND', Buffer.alloc(0)),
   ]);
 }
+
+// The same picture `factor` times larger, each pixel a square block: the
+// larger icons stay the window's pixel art instead of a blurred copy.
+export function scalePixelArt({ width, height, rgba }, factor) {
+  const scaled = new Uint8Array(width * height * factor * factor * 4);
+  for (let y = 0; y < height * factor; y += 1) {
+    for (let x = 0; x < width * factor; x += 1) {
+      const from = (Math.floor(y / factor) * width + Math.floor(x / factor)) * 4;
+      scaled.set(rgba.subarray(from, from + 4), (y * width * factor + x) * 4);
+    }
+  }
+  return { width: width * factor, height: height * factor, rgba: scaled };
+}

@@ -90,13 +90,13 @@ describe('the calculator window', () => {
     await page.close();
   });
 
-  test('a paste of 10000 characters is calculated on its first 9999, like calc-eval', async () => {
+  test('a paste of 10000 characters is cut to its first 9999, which are calculated like calc-eval', async () => {
     const page = await openPage(context, browser.siteUrl);
     const pasted = ' '.repeat(9997) + '78x';
     await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
     await page.locator('#input').focus();
     await page.keyboard.press('Control+V');
-    assert.equal((await selection(page)).value.length, 10000);
+    assert.equal((await selection(page)).value, pasted.slice(0, 9999));
     assert.equal(await resultText(page), native([pasted], true)[0]);
     assert.equal(await resultText(page), '78.');
     expectNoConsoleErrors(page);

@@ -58,7 +58,8 @@ describe('accessibility', () => {
   };
   for (const colorScheme of ['light', 'dark']) {
     test(`axe-core finds no violations, ${colorScheme} scheme`, async () => {
-      const context = await browser.newContext({ colorScheme });
+      // axe-core is injected as an inline script, which the page's policy refuses.
+      const context = await browser.newContext({ colorScheme, bypassCSP: true });
       for (const [name, open] of Object.entries(states)) {
         const page = await openPage(context, browser.siteUrl, '#input=1%2F3&unit=degrees');
         await open(page);
@@ -71,7 +72,7 @@ describe('accessibility', () => {
   }
 
   test('the scan does report a control without a name', async () => {
-    const context = await browser.newContext();
+    const context = await browser.newContext({ bypassCSP: true });
     const page = await openPage(context, browser.siteUrl);
     await page.locator('label[for="input"]').evaluate((label) => label.removeAttribute('for'));
     assert.ok((await violations(page)).some((violation) => violation.id === 'label'));
@@ -82,8 +83,8 @@ describe('accessibility', () => {
     const context = await browser.newContext();
     const page = await openPage(context, browser.siteUrl);
     await page.keyboard.type('2+2');
-    const live = page.locator('[aria-live="polite"]');
-    assert.equal(await live.textContent(), '4.');
+    // Spoken once typing pauses (live_region.test.mjs times it).
+    await page.locator('[aria-live="polite"]').filter({ hasText: /^4\.$/ }).waitFor({ state: 'attached' });
     const named = [
       ['input', 'textbox', 'Type any math expression here:'],
       ['result', 'textbox', 'See result here:'],

@@ -1,12 +1,7 @@
-// The About box: the product, the notice and two links; "ok", Enter or
-// Escape close it.
-import { fillLink } from './links.js';
-import { SETTING } from './engine.js';
-
+// The About box (its texts are in the HTML): "ok", Enter or Escape close it.
 export class AboutBox {
-  constructor(engine, elements) {
+  constructor(elements) {
     Object.assign(this, elements);
-    this.fillTexts(engine);
     this.opener.addEventListener('click', () => this.open());
     this.ok.addEventListener('click', () => this.close());
     this.dialog.addEventListener('cancel', (event) => {
@@ -19,19 +14,6 @@ export class AboutBox {
       event.preventDefault();
       this.close();
     });
-  }
-
-  fillTexts(engine) {
-    const paragraphs = engine.setting(SETTING.ABOUT_NOTICE).split(/\n\n+/);
-    this.notice.replaceChildren(...paragraphs.map((text) => {
-      const paragraph = document.createElement('p');
-      paragraph.textContent = text;
-      return paragraph;
-    }));
-    fillLink(this.storeLabel, this.storeLink, engine.linkText(SETTING.BUILD_LINK_TEXT),
-             engine.setting(SETTING.STORE_ADDRESS));
-    fillLink(this.authorLabel, this.authorLink, engine.linkText(SETTING.AUTHOR_LINK_TEXT),
-             engine.setting(SETTING.AUTHOR_ADDRESS));
   }
 
   open() {

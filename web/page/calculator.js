@@ -2,10 +2,15 @@
 // unit recalculates the whole input; Enter does nothing.
 import { readAddress, writeAddress } from './address.js';
 
+// The live region speaks the result once typing pauses this long, instead
+// of every intermediate result and error.
+const ANNOUNCE_AFTER_MS = 500;
+
 export class Calculator {
   constructor(engine, elements) {
     this.engine = engine;
     Object.assign(this, elements);
+    this.announceTimer = 0;
     this.input.addEventListener('input', () => this.recalculate());
     this.input.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') event.preventDefault();
@@ -21,8 +26,13 @@ export class Calculator {
   recalculate() {
     const text = this.engine.calculate(this.input.value, this.degrees.checked);
     this.result.value = text;
-    this.announcement.textContent = text;
+    this.announceLater();
     writeAddress({ input: this.input.value, degrees: this.degrees.checked });
+  }
+
+  announceLater() {
+    clearTimeout(this.announceTimer);
+    this.announceTimer = setTimeout(() => { this.announcement.textContent = this.result.value; }, ANNOUNCE_AFTER_MS);
   }
 
   // Starts from the calculation in the address, if there is one; otherwise
@@ -30,7 +40,8 @@ export class Calculator {
   openAddress() {
     const state = readAddress(window.location.hash);
     if (!state) return;
-    this.input.value = state.input;
+    // The box holds what is calculated, as its maxlength does for typing.
+    this.input.value = state.input.slice(0, this.input.maxLength);
     (state.degrees ? this.degrees : this.radians).checked = true;
     this.recalculate();
   }

@@ -86,7 +86,19 @@ class CalcEngine {
   }
 }
 
-export async function loadEngine(wasmBytes) {
-  const { instance } = await WebAssembly.instantiate(wasmBytes, moduleImports());
+// A fetched module compiles while it streams, which the browser allows only
+// when it is served as application/wasm; otherwise it is read whole first.
+async function instantiate(source, imports) {
+  if (typeof Response === 'undefined' || !(source instanceof Response)) return WebAssembly.instantiate(source, imports);
+  const type = source.headers.get('content-type')?.split(';')[0].trim();
+  if (type === 'application/wasm' && WebAssembly.instantiateStreaming) {
+    return WebAssembly.instantiateStreaming(source, imports);
+  }
+  return WebAssembly.instantiate(await source.arrayBuffer(), imports);
+}
+
+// `source`: the module's bytes, or the Response of its fetch.
+export async function loadEngine(source) {
+  const { instance } = await instantiate(source, moduleImports());
   return new CalcEngine(instance.exports);
 }

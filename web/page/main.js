@@ -1,18 +1,16 @@
-// Starts the page: loads the module, fills the texts that come from it and
-// wires the calculator, the picker and the About box.
+// Starts the page: loads the module and wires the calculator, the picker
+// and the About box. The texts are in the HTML already (build_site.mjs).
 import { AboutBox } from './about.js';
 import { Calculator } from './calculator.js';
-import { loadEngine, SETTING } from './engine.js';
-import { fillLink } from './links.js';
+import { loadEngine } from './engine.js';
+import { keepOffline } from './offline.js';
 import { FunctionPicker } from './picker.js';
-import { wasmBytes } from './wasm_source.js';
+import { wasmSource } from './wasm_source.js';
 
 const byId = (id) => document.getElementById(id);
 
 async function start() {
-  const engine = await loadEngine(await wasmBytes());
-  fillLink(byId('site-link-label'), byId('site-link'), engine.linkText(SETTING.SITE_LINK_TEXT),
-           engine.setting(SETTING.SITE_ADDRESS));
+  const engine = await loadEngine(await wasmSource());
   const input = byId('input');
   const calculator = new Calculator(engine, {
     input,
@@ -30,21 +28,13 @@ async function start() {
     close: byId('close'),
     input,
   });
-  new AboutBox(engine, {
-    opener: byId('about-link'),
-    dialog: byId('about'),
-    notice: byId('about-notice'),
-    ok: byId('about-ok'),
-    storeLabel: byId('store-link-label'),
-    storeLink: byId('store-link'),
-    authorLabel: byId('author-link-label'),
-    authorLink: byId('author-link'),
-  });
+  new AboutBox({ opener: byId('about-link'), dialog: byId('about'), ok: byId('about-ok') });
   calculator.openAddress();
   input.focus();
   // For tests and the benchmark: the first result (if any) is on the page.
   document.documentElement.dataset.readyAt = String(performance.now());
   document.documentElement.dataset.ready = 'true';
+  keepOffline();
 }
 
 start();
