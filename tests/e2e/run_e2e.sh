@@ -5,7 +5,7 @@
 #   2. Wine's loaddll trace of one start of the calculator and one of
 #      plain-dialog.exe: the calculator loads nothing more, and no shell32;
 #   3. calc-eval.exe under Wine and the native calc-eval evaluate the corpus
-#      in both angle units and must print the same texts.
+#      in both angle units and must print the texts it pins.
 # Needs the native and the Windows builds (cmake --preset native / win32).
 # Starts its own Xvfb and Wine prefix under the output directory and stops
 # both on exit, also on failure or interruption.
@@ -131,7 +131,7 @@ startup_dlls() {
 run startup_dlls || status=1
 add_summary "the start-up DLL trace" "$out/dlls.log"
 
-echo "e2e: calc-eval under Wine against the native calc-eval"
+echo "e2e: calc-eval under Wine and the native calc-eval against the corpus's texts"
 compare_eval() {
   timeout 300 python3 "$here/compare_eval.py" --corpus "$here/corpus.txt" --native "$native_bin/calc-eval" \
     --windows "$win32_bin/calc-eval.exe" --work "$out/eval" </dev/null | tee "$out/eval.log"
