@@ -32,6 +32,8 @@ const DeepShape SHAPES[] = {
     {"prefix signs", [](int n) { return repeat("-", n) + "1"; }, 639, "-1."},
     {"unknown variable after a sum", [](int n) { return repeat("1+", n) + "x"; }, 483, "variable \"x\" unknown"},
     {"unknown function after a sum", [](int n) { return repeat("1+", n) + "f(1)"; }, 480, "unknown function : \"f\""},
+    {"sum of six-letter names", [](int n) { return repeat("abcdef+", n - 1) + "abcdef"; }, 512,
+     "variable \"abcdef\" unknown"},
     {"unknown variable in nested calls", [](int n) { return repeat("sin(", n) + "x" + repeat(")", n); }, 164,
      "variable \"x\" unknown"},
     {"unknown function in nested calls", [](int n) { return repeat("sin(", n) + "f(1)" + repeat(")", n); }, 163,
