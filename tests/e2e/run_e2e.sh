@@ -6,6 +6,8 @@
 #      plain-dialog.exe: the calculator loads nothing more, and no shell32;
 #   3. calc-eval.exe under Wine and the native calc-eval evaluate the corpus
 #      in both angle units and must print the texts it pins.
+#   4. math-digests.exe: the Windows build's math routines give the same
+#      result bits as the native build's.
 # Needs the native and the Windows builds (cmake --preset native / win32).
 # Starts its own Xvfb and Wine prefix under the output directory and stops
 # both on exit, also on failure or interruption.
@@ -138,6 +140,14 @@ compare_eval() {
 }
 run compare_eval || status=1
 add_summary "the calc-eval comparison" "$out/eval.log"
+
+echo "e2e: the math routines' result bits under Wine against the native build's digests"
+math_digests() {
+  [ -f "$win32_bin/math-digests.exe" ] || { echo "FAIL $win32_bin/math-digests.exe is missing: build the win32 preset"; return 1; }
+  timeout 300 wine "$win32_bin/math-digests.exe" </dev/null 2>"$out/digests.stderr" | tee "$out/digests.log"
+}
+run math_digests || status=1
+add_summary "the math digests" "$out/digests.log"
 
 [ "$failed" -eq 0 ] || status=1
 echo "e2e: screenshots in $out/screenshots"
