@@ -123,10 +123,11 @@ Node* Parser::parse_sum() {
   }
 }
 
-// primary: LEFT_PARENT sum any-token | IDENTIFIER [call arguments] | NUMBER;
-// the token after the sum is taken whatever it is (so a missing ')' at the
-// end passes), RIGHT_PARENT or EOF gives no tree and consumes nothing, any
-// other token is "Invalid expression".
+// primary: LEFT_PARENT sum any-token | IDENTIFIER [call arguments] | NUMBER,
+// whose NUMBER unary takes before it gets here; the token after the sum is
+// taken whatever it is (so a missing ')' at the end passes), RIGHT_PARENT or
+// EOF gives no tree and consumes nothing, any other token is "Invalid
+// expression".
 Node* Parser::parse_primary() {
   Node* token = current_token();
   switch (token->kind) {
@@ -145,9 +146,6 @@ Node* Parser::parse_primary() {
       if (!arguments) return token;
       return new Node(FUNC, token->left.ptr, arguments);
     }
-    case NUMBER:
-      advance_token();
-      return token;
     default:
       raise_invalid_expression();
   }
