@@ -65,29 +65,11 @@ const double PIO2[] = {
 const int JK = 4;
 const int JP = JK;
 
-// x * 2^n, exact here because the results stay in the normal range.
-double scale_by_power_of_two(double x, int n) {
-  double y = x;
-  if (n > 1023) {
-    y *= 0x1p1023;
-    n -= 1023;
-    if (n > 1023) {
-      y *= 0x1p1023;
-      n -= 1023;
-      if (n > 1023) n = 1023;
-    }
-  } else if (n < -1022) {
-    // Keep the final n below -53 to avoid double rounding in the subnormal range.
-    y *= 0x1p-1022 * 0x1p53;
-    n += 1022 - 53;
-    if (n < -1022) {
-      y *= 0x1p-1022 * 0x1p53;
-      n += 1022 - 53;
-      if (n < -1022) n = -1022;
-    }
-  }
-  return y * from_bits(static_cast<std::uint64_t>(0x3ff + n) << 52);
-}
+// x * 2^n. The reduction scales only by small powers: q0 starts within 24
+// of 0 and moves by 24 for each zero chunk of the fraction, of which a
+// double argument has at most a few. So 2^n is a normal double and the
+// product exact.
+double scale_by_power_of_two(double x, int n) { return x * from_bits(static_cast<std::uint64_t>(0x3ff + n) << 52); }
 
 }  // namespace
 

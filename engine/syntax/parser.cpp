@@ -156,10 +156,11 @@ template <int LEVEL>
   return parse_operators<LEVEL>(left, op);
 }
 
-// primary: LEFT_PARENT sum any-token | IDENTIFIER [call arguments] | NUMBER;
-// the token after the sum is taken whatever it is (so a missing ')' at the
-// end passes), RIGHT_PARENT or EOF gives no tree and consumes nothing, any
-// other token is "Invalid expression".
+// primary: LEFT_PARENT sum any-token | IDENTIFIER [call arguments] | NUMBER,
+// whose NUMBER unary takes before it gets here; the token after the sum is
+// taken whatever it is (so a missing ')' at the end passes), RIGHT_PARENT or
+// EOF gives no tree and consumes nothing, any other token is "Invalid
+// expression".
 Node* Parser::parse_primary() {
   Node* token = current_token();
   switch (token->kind) {
@@ -178,9 +179,6 @@ Node* Parser::parse_primary() {
       if (!arguments) return token;
       return new Node(FUNC, token->left.ptr, arguments);
     }
-    case NUMBER:
-      advance_token();
-      return token;
     default:
       raise_invalid_expression();
   }

@@ -6,7 +6,9 @@
 #   2. Wine's loaddll trace of one start of the calculator and one of
 #      plain-dialog.exe: the calculator loads nothing more, and no shell32;
 #   3. calc-eval.exe under Wine and the native calc-eval evaluate the corpus
-#      in both angle units and must print the same texts.
+#      in both angle units and must print the texts it pins.
+#   4. math-digests.exe: the Windows build's math routines give the same
+#      result bits as the native build's.
 # Needs the native and the Windows builds (cmake --preset native / win32).
 # Starts its own Xvfb and Wine prefix under the output directory and stops
 # both on exit, also on failure or interruption.
@@ -148,13 +150,21 @@ startup_dlls() {
 run startup_dlls || status=1
 add_summary "the start-up DLL trace" "$out/dlls.log"
 
-echo "e2e: calc-eval under Wine against the native calc-eval"
+echo "e2e: calc-eval under Wine and the native calc-eval against the corpus's texts"
 compare_eval() {
   timeout 300 python3 "$here/compare_eval.py" --corpus "$here/corpus.txt" --native "$native_bin/calc-eval" \
     --windows "$win32_bin/calc-eval.exe" --work "$out/eval" </dev/null | tee "$out/eval.log"
 }
 run compare_eval || status=1
 add_summary "the calc-eval comparison" "$out/eval.log"
+
+echo "e2e: the math routines' result bits under Wine against the native build's digests"
+math_digests() {
+  [ -f "$win32_bin/math-digests.exe" ] || { echo "FAIL $win32_bin/math-digests.exe is missing: build the win32 preset"; return 1; }
+  timeout 300 wine "$win32_bin/math-digests.exe" </dev/null 2>"$out/digests.stderr" | tee "$out/digests.log"
+}
+run math_digests || status=1
+add_summary "the math digests" "$out/digests.log"
 
 [ "$failed" -eq 0 ] || status=1
 echo "e2e: screenshots in $out/screenshots"

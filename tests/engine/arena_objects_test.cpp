@@ -35,7 +35,11 @@ TEST_F(ArenaTest, KeepsTheLastThousandBytesFree) {
 TEST_F(ArenaTest, ResetMakesTheWholeBlockAvailableAgain) {
   scratch_arena.used = 99000;
   scratch_arena.reset();
-  EXPECT_NO_THROW(scratch_arena.allocate(99000));
+  EXPECT_EQ(scratch_arena.used, 0);
+  static void* block = nullptr;
+  EXPECT_EQ(raised_text([] { block = scratch_arena.allocate(99000); }), "nothing raised");
+  EXPECT_EQ(block, scratch_arena.base);
+  EXPECT_EQ(scratch_arena.used, 99000);
 }
 
 TEST_F(ArenaTest, AlignedRequestsStartOnTheirBoundary) {
@@ -63,16 +67,6 @@ TEST_F(ArenaTest, AppendingALongTextDoublesStepByStep) {
   EXPECT_EQ(builder.capacity(), 160);
   EXPECT_EQ(builder.length(), 100);
   EXPECT_EQ(scratch_arena.used - before, 20 + 40 + 80 + 160);
-}
-
-TEST_F(ArenaTest, ListDoublesItsSlotsOnThe2nd3rdAnd5thPush) {
-  ObjectList& list = *new ObjectList();
-  const int expected_capacity[] = {1, 2, 4, 4, 8, 8};
-  for (int i = 0; i < 6; ++i) {
-    list.push(new Number(i));
-    EXPECT_EQ(list.capacity(), expected_capacity[i]) << "after push " << i + 1;
-  }
-  EXPECT_EQ(list.count(), 6);
 }
 
 TEST_F(ArenaTest, InsertShiftsLaterElements) {

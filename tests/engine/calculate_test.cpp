@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "engine_test_support.h"
@@ -84,12 +85,16 @@ TEST(Calculate, InputWithoutNulIsReadUpTo9999Characters) {
   EXPECT_STREQ(request.result, "7.");
 }
 
-TEST(Calculate, ConstructorClearsTheInput) {
-  CalcRequest request;
-  for (char c : request.input) ASSERT_EQ(c, '\0');
-  request.degrees = 1;
-  request.calculate();
-  EXPECT_STREQ(request.result, "0");
+// The window copies the box's characters without a NUL of their own: the
+// new request's cleared input ends the text, whatever its memory held.
+TEST(Calculate, TextCopiedIntoANewRequestEndsWhereItsCharactersEnd) {
+  alignas(CalcRequest) static unsigned char memory[sizeof(CalcRequest)];
+  std::memset(memory, '9', sizeof memory);
+  CalcRequest* request = ::new (memory) CalcRequest;
+  std::memcpy(request->input, "1+2", 3);
+  request->degrees = 1;
+  request->calculate();
+  EXPECT_STREQ(request->result, "3.");
 }
 
 }  // namespace

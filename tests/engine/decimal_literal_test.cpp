@@ -41,8 +41,12 @@ TEST(DecimalLiteral, ConvertsEveryLiteralShape) {
       {"123456789.12345679", 123456789.12345679},
       {"3.1415926535897932384626433832795", 3.141592653589793},
       {"18446744073709551615", 18446744073709551615.0},
+      {"9223372036854775807", 0x1p63},  // rounding up to 2^53 carries into the exponent
       {"1.7976931348623157e308", DBL_MAX},
       {"2.2250738585072014e-308", DBL_MIN},
+      // 5 x 2^101: an integer of more digits than the shortcut takes, which
+      // ends in a zero.
+      {"12676506002282294014967032053760", 0x1.4p+103},
   };
   for (const auto& c : cases) expect_converts(c.text, c.value);
 }

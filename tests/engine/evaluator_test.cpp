@@ -75,6 +75,10 @@ const ExactCase EXACT_CASES[] = {
     {"tan(45)", true, 1.0}, {"tan(135)", true, -1.0}, {"tan(-45)", true, -1.0}, {"tan(225)", true, 1.0},
     // Radians are not: sin(pi) is 1.2e-16, snapped.
     {"sin(pi)", false, 0.0}, {"sin(pi/4)-cos(pi/4)", false, -1.1102230246251565e-16},
+    // The snap: below 1.5e-16 (here the double just below it) a result
+    // becomes +0; from 1.5e-16 on it stays.
+    {"sin(1.4999999999999997e-16)", false, 0.0}, {"sin(-1.4e-16)", false, 0.0},
+    {"tan(-1.4e-16)", false, 0.0}, {"sin(1.5e-16)", false, 1.5e-16}, {"tan(-1.5e-16)", false, -1.5e-16},
     {"tanh(0)", true, 0.0}, {"tanh(0*(0-1))", true, -0.0}, {"tanh(1/0)", true, 1.0}, {"tanh(-1/0)", true, -1.0},
     {"tanh(30)", true, 1.0}, {"tanh(1e-300)", true, 1e-300}, {"tanh(30)", false, 1.0},
     {"acos(-1)", true, 180.0}, {"asin(1)", true, 90.0}, {"atan(1)", true, 45.0}, {"asin(-1)", true, -90.0},
@@ -127,9 +131,6 @@ TEST(Evaluator, AngleUnitsAndSnapping) {
   // those of the double, which is not quite there.
   EXPECT_NEAR(value_of("tan(pi/2)", false), 1.633123935319537e16, 1e3);
   EXPECT_EQ(value_of("cos(pi/2)", false), 0.0);  // 6.1e-17, below the snap
-  EXPECT_EQ(snap_to_zero(-1.4e-16), 0.0);
-  EXPECT_EQ(as_bits(snap_to_zero(-1.4e-16)), as_bits(0.0));
-  EXPECT_EQ(snap_to_zero(1.5e-16), 1.5e-16);
 }
 
 // What the user sees in the default Degrees mode (and the radian results

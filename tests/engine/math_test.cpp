@@ -5,14 +5,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <random>
 #include <string>
-#include <vector>
 
 #include "math/calc_math.h"
 #include "math/double_bits.h"
+#include "math_sweep.h"
 
 namespace {
 
@@ -23,6 +21,8 @@ const double NAN_VALUE = std::numeric_limits<double>::quiet_NaN();
 const double DEG = 0.017453292519943295;  // the evaluator's degrees-to-radians factor
 
 using calc::as_bits;
+using calc_test::Input;
+using calc_test::sweep_inputs;
 
 // Distance in units in the last place, counting across zero; both finite or
 // equal infinities.
@@ -35,29 +35,25 @@ std::int64_t ulps_apart(double a, double b) {
   return d < 0 ? -d : d;
 }
 
-struct Input {
-  double x, y;
-};
-
 // The result of the named function, ours or the platform libm's (which has
 // no degree functions: those are checked against an exact reference by
 // function_sweep.py).
 double evaluate(const std::string& function, const Input& in, bool reference) {
-  if (function == "sin_degrees") return cm::sin_degrees(in.x);
-  if (function == "cos_degrees") return cm::cos_degrees(in.x);
-  if (function == "tan_degrees") return cm::tan_degrees(in.x);
-  if (function == "tanh") return reference ? std::tanh(in.x) : cm::tanh(in.x);
-  if (function == "fmod") return reference ? std::fmod(in.x, in.y) : cm::fmod(in.x, in.y);
-  if (function == "sin") return reference ? std::sin(in.x) : cm::sin(in.x);
-  if (function == "cos") return reference ? std::cos(in.x) : cm::cos(in.x);
-  if (function == "tan") return reference ? std::tan(in.x) : cm::tan(in.x);
-  if (function == "asin") return reference ? std::asin(in.x) : cm::asin(in.x);
-  if (function == "acos") return reference ? std::acos(in.x) : cm::acos(in.x);
-  if (function == "atan") return reference ? std::atan(in.x) : cm::atan(in.x);
-  if (function == "atan2") return reference ? std::atan2(in.x, in.y) : cm::atan2(in.x, in.y);
-  if (function == "exp") return reference ? std::exp(in.x) : cm::exp(in.x);
-  if (function == "log") return reference ? std::log(in.x) : cm::log(in.x);
-  return reference ? std::pow(in.x, in.y) : cm::pow(in.x, in.y);
+  if (!reference || function == "sin_degrees" || function == "cos_degrees" || function == "tan_degrees") {
+    return calc_test::own_result(function, in);
+  }
+  if (function == "tanh") return std::tanh(in.x);
+  if (function == "fmod") return std::fmod(in.x, in.y);
+  if (function == "sin") return std::sin(in.x);
+  if (function == "cos") return std::cos(in.x);
+  if (function == "tan") return std::tan(in.x);
+  if (function == "asin") return std::asin(in.x);
+  if (function == "acos") return std::acos(in.x);
+  if (function == "atan") return std::atan(in.x);
+  if (function == "atan2") return std::atan2(in.x, in.y);
+  if (function == "exp") return std::exp(in.x);
+  if (function == "log") return std::log(in.x);
+  return std::pow(in.x, in.y);
 }
 
 const char* const FUNCTIONS[] = {"sin", "cos", "tan", "asin", "acos", "atan", "atan2", "exp", "log", "pow"};
@@ -102,6 +98,9 @@ const Case CASES[] = {
     {"atan(1)", "atan", 1.0, 0, 0.78539816339744828, 0},
     {"asin(0.5)", "asin", 0.5, 0, 0.52359877559829893, 1},
     {"acos(0.5)", "acos", 0.5, 0, 1.0471975511965979, 1},
+    // The high word 0x3fef3333 of 0.975 starts the branch near 1; this one's
+    // result is exact there and one ulp off in the other branch.
+    {"asin(0.975 + 1.4e-7)", "asin", 0.9750001383801195, 0, 1.3467216642531208, 0},
     {"asin(-0)", "asin", -0.0, 0, -0.0, 0},
     {"asin(1 + ulp)", "asin", 1.0000000000000002, 0, NAN_VALUE, 0},
     {"acos(-1.5)", "acos", -1.5, 0, NAN_VALUE, 0},
@@ -117,6 +116,7 @@ const Case CASES[] = {
     {"atan2(-1, -1)", "atan2", -1.0, -1.0, -2.3561944901923448, 1},
     {"atan2(-1, 1)", "atan2", -1.0, 1.0, -0.78539816339744828, 1},
     {"atan2(3, 4)", "atan2", 3.0, 4.0, 0.64350110879328437, 1},
+    {"atan2(1, 1 + 2^-20)", "atan2", 1.0, 1.00000095367431640625, 0.7853976865605174, 1},  // x is not 1
     {"atan2(1e-300, 1)", "atan2", 1e-300, 1.0, 1e-300, 1},
     {"atan2(1, 0)", "atan2", 1.0, 0.0, 1.5707963267948966, 0},
     {"atan2(-1, -0)", "atan2", -1.0, -0.0, -1.5707963267948966, 0},
@@ -164,6 +164,8 @@ const Case CASES[] = {
     {"pow(2, 0.5)", "pow", 2.0, 0.5, 1.4142135623730951, 1},
     {"pow(10, -2)", "pow", 10.0, -2.0, 0.01, 1},
     {"pow(1.0001, 1e6)", "pow", 1.0001, 1e6, 2.6747109931126854e+43, 1},
+    {"pow(2^-1040, 0.5)", "pow", 0x1p-1040, 0.5, 0x1p-520, 0},  // a subnormal base is normalized first
+    {"pow(-2^-1070, 1)", "pow", -0x1p-1070, 1.0, -0x1p-1070, 0},
     {"pow(0, 0)", "pow", 0.0, 0.0, 1.0, 0},
     {"pow(nan, 0)", "pow", NAN_VALUE, 0.0, 1.0, 0},
     {"pow(1, nan)", "pow", 1.0, NAN_VALUE, 1.0, 0},
@@ -278,58 +280,6 @@ TEST(CalcMath, SpecialValues) {
   }
 }
 
-// Arguments over the ranges that matter for each function, the same on
-// every platform: mt19937_64 is fully specified, the standard
-// distributions are not, so the doubles are made here.
-std::vector<Input> sweep_inputs(const std::string& function) {
-  std::mt19937_64 random(12345);
-  auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(random() >> 11) * 0x1p-53); };
-  // Magnitudes spread evenly over the exponents 2^lo .. 2^hi.
-  auto spread = [&](int lo, int hi) {
-    const double mantissa = uniform(1.0, 2.0);  // drawn first on every compiler
-    return std::ldexp(mantissa, static_cast<int>(uniform(lo, hi + 1)));
-  };
-  auto sign = [&](double v) { return (random() & 1) ? -v : v; };
-  std::vector<Input> inputs;
-  if (function == "sin" || function == "cos" || function == "tan") {
-    for (int degree = -20000; degree <= 20000; ++degree) inputs.push_back({degree * DEG, 0});
-    for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-10, 10), 0});
-    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-30, 1000)), 0});
-  } else if (function == "asin" || function == "acos") {
-    for (int i = 0; i < 40000; ++i) inputs.push_back({uniform(-1, 1), 0});
-    for (int i = 0; i < 10000; ++i) inputs.push_back({sign(1 - spread(-53, -2)), 0});
-  } else if (function == "atan") {
-    for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-4, 4), 0});
-    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-40, 80)), 0});
-  } else if (function == "atan2") {
-    for (int i = 0; i < 40000; ++i) inputs.push_back({uniform(-4, 4), uniform(-4, 4)});
-    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-500, 500)), sign(spread(-500, 500))});
-  } else if (function == "exp") {
-    for (int i = 0; i < 40000; ++i) inputs.push_back({uniform(-745.2, 709.8), 0});
-    for (int i = 0; i < 10000; ++i) inputs.push_back({uniform(-1, 1), 0});
-  } else if (function == "log") {
-    for (int i = 0; i < 40000; ++i) inputs.push_back({spread(-1074, 1023), 0});
-    for (int i = 0; i < 10000; ++i) inputs.push_back({uniform(0.9, 1.1), 0});
-  } else if (function == "sin_degrees" || function == "cos_degrees" || function == "tan_degrees") {
-    for (int degree = -20000; degree <= 20000; ++degree) inputs.push_back({static_cast<double>(degree), 0});
-    for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-1000, 1000), 0});
-    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-30, 1020)), 0});
-  } else if (function == "tanh") {
-    for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-1, 1), 0});
-    for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-25, 25), 0});
-    for (int i = 0; i < 10000; ++i) inputs.push_back({sign(spread(-60, 6)), 0});
-  } else if (function == "fmod") {
-    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-30, 1023)), 360.0});
-    for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-1074, 1023)), sign(spread(-1074, 1023))});
-  } else if (function == "pow") {
-    for (int i = 0; i < 30000; ++i) inputs.push_back({spread(-20, 20), uniform(-30, 30)});
-    for (int i = 0; i < 10000; ++i) inputs.push_back({uniform(-100, 100), std::round(uniform(-30, 30))});
-    for (int i = 0; i < 10000; ++i) inputs.push_back({1 + spread(-40, -10), uniform(-1e12, 1e12)});
-  }
-  return inputs;
-}
-
-
 // glibc's results are within about half an ulp of the true values, ours
 // within one, so the two can never be more than one ulp apart. Other
 // platforms' libms are not trusted as a reference (32-bit Windows' sin is
@@ -366,40 +316,11 @@ TEST(CalcMath, FmodMatchesThePlatformsExactly) {
   EXPECT_EQ(failures, 0);
 }
 
-// A digest of the exact result bits over the sweep. The values were taken
-// from the native x86_64 build and are the same on the i686 SSE2 Windows
-// build; a change shows that some compiler flag (FMA contraction, fast
-// math, x87) or an edit altered the last bits, which would make the two
-// builds print different results.
-std::uint64_t result_digest(const char* function) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (const Input& in : sweep_inputs(function)) {
-    const double result = evaluate(function, in, false);
-    const std::uint64_t bits = std::isnan(result) ? 0x7ff8000000000000ull : as_bits(result);  // payloads don't matter
-    for (int byte = 0; byte < 8; ++byte) {
-      hash ^= (bits >> (8 * byte)) & 0xff;
-      hash *= 1099511628211ull;
-    }
-  }
-  return hash;
-}
-
+// The digests of the exact result bits over the sweep (math_sweep.cpp
+// holds them); math_digests checks the Windows build against the same.
 TEST(CalcMath, SameBitsOnEveryBuild) {
-  const std::uint64_t EXPECTED[] = {
-      5667300118036479207ull,  5468458574997818955ull,  2465390930745368222ull,  // sin cos tan
-      12141892918093888991ull, 2828670397401891333ull,                           // asin acos
-      8591817210492959904ull,  8930602087198916445ull,                           // atan atan2
-      14560795988556410127ull, 3936158986195942775ull,  5340987076159586678ull,  // exp log pow
-  };
-  for (std::size_t i = 0; i < sizeof FUNCTIONS / sizeof FUNCTIONS[0]; ++i) {
-    EXPECT_EQ(result_digest(FUNCTIONS[i]), EXPECTED[i]) << FUNCTIONS[i];
-  }
-  const std::uint64_t OWN_EXPECTED[] = {
-      10055109159909936048ull, 12662553791273448955ull, 2978566416410915246ull,  // sin cos tan in degrees
-      4464397296373813899ull,  8511435605295497547ull,                           // tanh fmod
-  };
-  for (std::size_t i = 0; i < sizeof OWN_FUNCTIONS / sizeof OWN_FUNCTIONS[0]; ++i) {
-    EXPECT_EQ(result_digest(OWN_FUNCTIONS[i]), OWN_EXPECTED[i]) << OWN_FUNCTIONS[i];
+  for (const calc_test::ResultDigest& expected : calc_test::RESULT_DIGESTS) {
+    EXPECT_EQ(calc_test::result_digest(expected.function), expected.digest) << expected.function;
   }
 }
 

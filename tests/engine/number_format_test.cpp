@@ -82,6 +82,7 @@ TEST(NumberFormat, RoundsTruncatedExpansionTwice) {
       {from_bits(0x4096D12D1D664254ull), "1460.294057462"},    // 1460.29405746249999499...
       {from_bits(0x41DCE50363FC4189ull), "1939082639.941"},    // 1939082639.94149999485...
       {from_bits(0x3F098EC8C7102969ull), "4.874754166202e-005"},  // 4.8747541662024999946...e-5
+      {1e-14, "1.e-014"},  // 9.99999999999999998819...e-15: the carry out of the first digit comes at 17
   };
   for (const FormatCase& c : cases) EXPECT_EQ(formatted(c.value), c.text) << c.text;
 }

@@ -48,7 +48,8 @@ const ParseCase PARSE_CASES[] = {
     // misplaced tokens
     {"2*)", "Invalid expression"}, {"2+*3", "Invalid expression"}, {"**2", "Invalid expression"},
     {")", "Invalid expression"}, {"1)", "Invalid expression"}, {"(1))", "Invalid expression"},
-    {"()+1", "Invalid expression"}, {"-)", "Invalid expression"}, {"1,2", "Invalid expression"},
+    {"()+1", "Invalid expression"}, {"()*2", "Invalid expression"}, {"()/2", "Invalid expression"},
+    {"2+()*3", "Invalid expression"}, {"-)", "Invalid expression"}, {"1,2", "Invalid expression"},
     {"f(,1)", "Invalid expression"}, {"f(1,,2)", "Invalid expression"}, {"f(,)", "Invalid expression"},
     // missing closing parentheses at the end
     {"(1+2", "3"}, {"(((1", "1"}, {"2*(3", "6"}, {"sin(90", "1"}, {"atan2(1,(0", "0"},

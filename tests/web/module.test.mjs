@@ -1,5 +1,5 @@
-// The page's WebAssembly module in node: the same result texts as the native
-// calc-eval, the conversion to and from Windows-1252, the stack it needs and
+// The page's WebAssembly module in node: the corpus's pinned result texts,
+// the conversion to and from Windows-1252, the stack it needs and
 // the heap it touches.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
@@ -16,13 +16,13 @@ function repeat(text, count) {
 }
 
 describe('result texts', () => {
-  test('equal native calc-eval on the e2e corpus in both units', () => {
+  test('are the texts the e2e corpus pins, in both units', () => {
     const cases = corpusCases();
     const differences = [];
     for (const [unit, degrees] of [['degrees', true], ['radians', false]]) {
       for (const item of cases) {
         const got = engine.calculate(item.text, degrees);
-        if (got !== item[unit]) differences.push({ unit, input: item.text.slice(0, 60), got, native: item[unit] });
+        if (got !== item[unit]) differences.push({ unit, input: item.text.slice(0, 60), got, pinned: item[unit] });
       }
     }
     console.log(`corpus: ${cases.length} inputs x 2 units, ${differences.length} differences`);

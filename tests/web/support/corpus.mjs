@@ -1,6 +1,7 @@
-// The end-to-end corpus (tests/e2e/corpus.txt) and the native calc-eval's
-// result texts for it. The corpus is read by the e2e suite's own reader, so
-// both suites see the same inputs.
+// The end-to-end corpus (tests/e2e/corpus.txt): its inputs and the result
+// texts it pins for both units. The corpus is read by the e2e suite's own
+// reader (compare_eval.py describes the format), so both suites see the same
+// inputs and texts.
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
@@ -12,8 +13,9 @@ const READ_CORPUS = `
 import sys
 sys.path.insert(0, sys.argv[1])
 import compare_eval
-inputs = compare_eval.read_corpus(sys.argv[2])
-sys.stdout.buffer.write(b"".join(text + b"\\0" for _, text in inputs))
+cases = compare_eval.read_corpus(sys.argv[2])
+sys.stdout.buffer.write(b"".join(text + b"\\0" + expected["degrees"] + b"\\0" + expected["radians"] + b"\\0"
+                                 for _, text, expected in cases))
 `;
 
 function records(bytes) {
@@ -27,11 +29,20 @@ function records(bytes) {
   return parts;
 }
 
-// The corpus inputs as NUL-free byte strings.
-export function corpusInputs() {
+// The corpus as byte strings: [input, degrees text, radians text] for each
+// case.
+function corpusRecords() {
   const bytes = execFileSync('python3', ['-c', READ_CORPUS, join(ROOT, 'tests/e2e'), CORPUS],
                              { maxBuffer: 64 << 20 });
-  return records(bytes);
+  const fields = records(bytes);
+  const cases = [];
+  for (let i = 0; i < fields.length; i += 3) cases.push(fields.slice(i, i + 3));
+  return cases;
+}
+
+// The corpus inputs as NUL-free byte strings.
+export function corpusInputs() {
+  return corpusRecords().map(([input]) => input);
 }
 
 // calc-eval's result texts for byte inputs, as text (Windows-1252).
@@ -49,11 +60,10 @@ export function nativeResults(inputs, degrees) {
   return results;
 }
 
-// The corpus as the page sees it: each input as text with both units' native
-// results.
+// The corpus as the page sees it: each input as text with the texts pinned
+// for both units.
 export function corpusCases() {
-  const inputs = corpusInputs();
-  const degrees = nativeResults(inputs, true);
-  const radians = nativeResults(inputs, false);
-  return inputs.map((bytes, i) => ({ text: decodeCp1252(bytes), degrees: degrees[i], radians: radians[i] }));
+  return corpusRecords().map(([input, degrees, radians]) => ({
+    text: decodeCp1252(input), degrees: decodeCp1252(degrees), radians: decodeCp1252(radians),
+  }));
 }
