@@ -1,0 +1,115 @@
+// Debian's WebKitGTK: WebKitWebDriver starting its MiniBrowser (which needs
+// --automation), on a private Xvfb display, driven by selenium-webdriver.
+// WebKitWebDriver has no BiDi and no script that runs before the page's
+// own: the page's probe is added once the page has loaded (see
+// support/engines.mjs).
+import { spawn } from 'node:child_process';
+import { writeFile } from 'node:fs/promises';
+import { createServer } from 'node:net';
+
+import { Builder, By, Capabilities, Key, Origin } from 'selenium-webdriver';
+
+import { miniBrowserPath, webkitDriverPath } from '../paths.mjs';
+
+const KEYS = {
+  Control: Key.CONTROL, Shift: Key.SHIFT, Enter: Key.ENTER, Backspace: Key.BACK_SPACE,
+  Escape: Key.ESCAPE, Tab: Key.TAB, Home: Key.HOME, End: Key.END,
+  ArrowDown: Key.ARROW_DOWN, ArrowUp: Key.ARROW_UP, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
+};
+
+function keyOf(name) {
+  return KEYS[name] ?? name.toLowerCase();
+}
+
+// An X server of its own; -displayfd writes the display number it chose.
+function startXvfb() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
+                     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  return new Promise((resolve, reject) => {
+    let text = '';
+    xvfb.once('error', reject);
+    xvfb.once('exit', (code) => reject(new Error(`Xvfb exited with ${code}`)));
+    xvfb.stdio[3].on('data', (chunk) => {
+      text += chunk;
+      if (text.includes('\n')) resolve({ xvfb, display: `:${text.trim()}` });
+    });
+  });
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+async function startDriver(display) {
+  const port = await freePort();
+  const process_ = spawn(webkitDriverPath(), [`--port=${port}`, '--host=127.0.0.1'],
+                         { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
+  const url = `http://127.0.0.1:${port}`;
+  for (let tries = 0; tries < 100; tries += 1) {
+    try {
+      if ((await fetch(`${url}/status`)).ok) return { process_, url };
+    } catch {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
+  process_.kill();
+  throw new Error('WebKitWebDriver did not answer');
+}
+
+export async function launch() {
+  const { xvfb, display } = await startXvfb();
+  const server = await startDriver(display);
+  const capabilities = new Capabilities({
+    browserName: 'MiniBrowser',
+    'webkitgtk:browserOptions': { binary: miniBrowserPath(), args: ['--automation'] },
+  });
+  const driver = await new Builder().usingServer(server.url).withCapabilities(capabilities).build();
+  const element = (selector) => driver.findElement(By.css(selector));
+
+  // The window's size is set so that the page's viewport gets the size asked.
+  async function setViewport({ width, height }) {
+    await driver.manage().window().setRect({ width, height });
+    const inner = await driver.executeScript('return [innerWidth, innerHeight]');
+    await driver.manage().window().setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+  }
+
+  return {
+    initScripts: false,
+    // One window: a new tab is the same window on a new page.
+    async newTab(size) {
+      await setViewport(size);
+      return {
+        goto: (url) => driver.get(url),
+        evaluate: (fn, arg) => driver.executeScript(`return (${fn})(arguments[0]);`, arg),
+        type: (text) => driver.actions().sendKeys(text).perform(),
+        async press(chord) {
+          const keys = chord.split('+').map(keyOf);
+          const key = keys.pop();
+          let actions = driver.actions();
+          for (const modifier of keys) actions = actions.keyDown(modifier);
+          actions = actions.sendKeys(key);
+          for (const modifier of keys.reverse()) actions = actions.keyUp(modifier);
+          await actions.perform();
+        },
+        click: async (selector) => (await element(selector)).click(),
+        doubleClick: async (selector) => driver.actions().doubleClick(await element(selector)).perform(),
+        clickAt: (x, y) => driver.actions().move({ x, y, origin: Origin.VIEWPORT }).click().perform(),
+        setViewport,
+        screenshot: async (path) => writeFile(path, Buffer.from(await driver.takeScreenshot(), 'base64')),
+        close: () => driver.get('about:blank'),
+      };
+    },
+    async close() {
+      await driver.quit().catch(() => {});
+      server.process_.kill();
+      xvfb.kill();
+    },
+  };
+}
