@@ -13,7 +13,11 @@ export const CHROMIUM_ARGS = [
 ];
 
 export async function launch() {
-  const browser = await chromium.launch({ executablePath: chromiumPath(), args: CHROMIUM_ARGS });
+  // Headless chromium hides scrollbars unless told not to: the layout tests
+  // look for them.
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(), args: CHROMIUM_ARGS, ignoreDefaultArgs: ['--hide-scrollbars'],
+  });
   return {
     async newTab({ width, height }, initScript) {
       const context = await browser.newContext({ viewport: { width, height } });
