@@ -135,6 +135,8 @@ export class Engine {
     await tab.goto(url + hash);
     if (this.adapter.initScripts === false) await tab.evaluate(pageProbe);
     const page = new Page(tab, this.name);
+    assert.deepEqual(await page.evaluate(() => [innerWidth, innerHeight]), [viewport.width, viewport.height],
+                     `${this.name}: the viewport`);
     if (ready) await page.waitFor(() => document.documentElement.dataset.ready === 'true', undefined, 'the module');
     return page;
   }

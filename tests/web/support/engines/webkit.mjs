@@ -2,7 +2,8 @@
 // --automation), on a private Xvfb display, driven by selenium-webdriver.
 // WebKitWebDriver has no BiDi and no script that runs before the page's
 // own: the page's probe is added once the page has loaded (see
-// support/engines.mjs).
+// support/engines.mjs). The MiniBrowser window is never narrower than its
+// toolbar (447 px): a narrower view is a frame of that size in the window.
 import { spawn } from 'node:child_process';
 import { writeFile } from 'node:fs/promises';
 import { createServer } from 'node:net';
@@ -73,20 +74,38 @@ export async function launch() {
   const driver = await new Builder().usingServer(server.url).withCapabilities(capabilities).build();
   const element = (selector) => driver.findElement(By.css(selector));
 
-  // The window's size is set so that the page's viewport gets the size asked.
+  // The window's size is set so that the page's viewport gets the size
+  // asked; says whether it did.
   async function setViewport({ width, height }) {
-    await driver.manage().window().setRect({ width, height });
-    const inner = await driver.executeScript('return [innerWidth, innerHeight]');
-    await driver.manage().window().setRect({ width: 2 * width - inner[0], height: 2 * height - inner[1] });
+    await driver.switchTo().defaultContent();
+    const [chromeWidth, chromeHeight] = await driver.executeScript(
+      'return [outerWidth - innerWidth, outerHeight - innerHeight]');
+    await driver.manage().window().setRect({ width: width + chromeWidth, height: height + chromeHeight });
+    const got = await driver.executeScript('return [innerWidth, innerHeight]');
+    return got[0] === width && got[1] === height;
+  }
+
+  // Opens `url` in the window, or in a frame of `size` where the window
+  // cannot be that small; the driver's commands then go to the frame.
+  async function goto(url, size, framed) {
+    if (!framed) return driver.get(url);
+    const style = `border:0;display:block;width:${size.width}px;height:${size.height}px`;
+    await driver.get(`data:text/html,<body style="margin:0"><iframe src="${url}" style="${style}"></iframe>`);
+    await driver.switchTo().frame(0);
+    for (let tries = 0; tries < 200; tries += 1) {
+      if (await driver.executeScript('return document.readyState === "complete" && location.href !== "about:blank"')) return;
+      await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+    throw new Error(`the frame did not load ${url}`);
   }
 
   return {
     initScripts: false,
     // One window: a new tab is the same window on a new page.
     async newTab(size) {
-      await setViewport(size);
+      const framed = !(await setViewport(size));
       return {
-        goto: (url) => driver.get(url),
+        goto: (url) => goto(url, size, framed),
         evaluate: (fn, arg) => driver.executeScript(`return (${fn})(arguments[0]);`, arg),
         type: (text) => driver.actions().sendKeys(text).perform(),
         async press(chord) {
@@ -101,9 +120,14 @@ export async function launch() {
         click: async (selector) => (await element(selector)).click(),
         doubleClick: async (selector) => driver.actions().doubleClick(await element(selector)).perform(),
         clickAt: (x, y) => driver.actions().move({ x, y, origin: Origin.VIEWPORT }).click().perform(),
-        setViewport,
+        async setViewport(newSize) {
+          if (!(await setViewport(newSize))) throw new Error(`the window cannot be ${newSize.width} px wide`);
+        },
         screenshot: async (path) => writeFile(path, Buffer.from(await driver.takeScreenshot(), 'base64')),
-        close: () => driver.get('about:blank'),
+        async close() {
+          await driver.switchTo().defaultContent();
+          await driver.get('about:blank');
+        },
       };
     },
     async close() {
