@@ -37,5 +37,5 @@ cmake --build build/win32 -j"$jobs"
 step "end-to-end tests under Wine"
 tests/e2e/run_e2e.sh
 
-step "web page: the module in node, the page in chromium"
+step "web page: the module in node, the page in chromium, firefox and WebKit"
 tests/web/run_web_tests.sh
