@@ -8,6 +8,7 @@ import { test } from 'node:test';
 
 import { inEachEngine } from './support/engines.mjs';
 import { loadModule } from './support/engine.mjs';
+import { readPng } from './support/png.mjs';
 
 const FITTING = [[1280, 800], [720, 560], [390, 844]];
 const LANDSCAPE_PHONE = [844, 390];
@@ -36,6 +37,8 @@ function measure([ids, scrolled]) {
       clientHeight: element.clientHeight,
       scrollWidth: element.scrollWidth,
       clientWidth: element.clientWidth,
+      clientLeft: element.clientLeft,
+      clientTop: element.clientTop,
       scrollbar: element.offsetWidth - element.clientWidth - borders,
     },
   };
@@ -64,6 +67,19 @@ function optionBoxes() {
     const { left, top, right, bottom } = option.getBoundingClientRect();
     return { left, top, right, bottom };
   });
+}
+
+// The colours in the screenshot's strip beside the list's content, where its
+// scrollbar goes: one colour means no scrollbar is drawn there (what
+// firefox's list box does with the platform's scrollbar).
+function scrollbarColours(png, box, scroll) {
+  const colours = new Set();
+  const left = Math.round(box.left + scroll.clientLeft + scroll.clientWidth);
+  const top = Math.round(box.top + scroll.clientTop);
+  for (let y = top; y < top + scroll.clientHeight; y += 1) {
+    for (let x = left; x < left + scroll.scrollbar; x += 1) colours.add(png.pixel(x, y).join(','));
+  }
+  return colours.size;
 }
 
 async function openPicker(page) {
@@ -133,10 +149,11 @@ inEachEngine('the layout', (engine) => {
     const page = await engine.open({ viewport: { width, height } });
     await openPicker(page);
     const measured = await page.evaluate(measure, [['picker', 'picker-title', 'function-list', 'select', 'close'], 'function-list']);
-    await page.screenshot(`picker-${size}.png`);
+    const png = readPng(await page.screenshot(`picker-${size}.png`));
     assertAllInView(measured, size);
     assert.ok(measured.scroll.scrollHeight > measured.scroll.clientHeight, `the list does not scroll: ${JSON.stringify(measured.scroll)}`);
-    assert.ok(measured.scroll.scrollbar > 0, `no scrollbar: ${JSON.stringify(measured.scroll)}`);
+    assert.ok(measured.scroll.scrollbar > 0, `no room for a scrollbar: ${JSON.stringify(measured.scroll)}`);
+    assert.ok(scrollbarColours(png, measured.boxes['function-list'], measured.scroll) > 1, 'no scrollbar drawn');
     await page.expectClean();
     await page.close();
   });

@@ -92,10 +92,14 @@ class Page {
     return this.evaluate(() => document.activeElement?.id ?? '');
   }
 
+  // Saves the view as `name` in the engine's screenshot folder; returns
+  // the file's path.
   async screenshot(name) {
     const directory = join(SCREENSHOTS, this.engine);
     mkdirSync(directory, { recursive: true });
-    await this.tab.screenshot(join(directory, name));
+    const path = join(directory, name);
+    await this.tab.screenshot(path);
+    return path;
   }
 
   probe() {
