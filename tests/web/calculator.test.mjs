@@ -1,13 +1,11 @@
 // The calculator in every engine: live recalculation key by key with the
-// native texts, units, Enter, cut and undo, the deepest inputs, the
-// address, the keyboard. Then, in chromium only, what needs its clipboard
-// permissions and colour schemes: paste, Copy, the screenshots.
+// native texts, units, Enter, cut and undo, paste and Copy, the deepest
+// inputs, the address, the keyboard. Then, in chromium, the screenshots in
+// both colour schemes and on a phone.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import {
-  expectNoConsoleErrors, openPage, resultText, screenshot, selection, startBrowser,
-} from './support/browser.mjs';
+import { expectNoConsoleErrors, openPage, resultText, screenshot, startBrowser } from './support/browser.mjs';
 import { nativeResults } from './support/corpus.mjs';
 import { DEEP_SHAPES, largestAdmitted } from './support/deep_inputs.mjs';
 import { inEachEngine } from './support/engines.mjs';
@@ -21,6 +19,35 @@ function bytesOf(text) {
 
 function native(texts, degrees) {
   return nativeResults(texts.map(bytesOf), degrees);
+}
+
+// The clipboard as a user fills and reads it, with Ctrl+C and Ctrl+V in a
+// box of its own: no driver needs a clipboard permission for that.
+async function copyByKeys(page, text) {
+  await page.evaluate((value) => {
+    const scratch = document.createElement('textarea');
+    scratch.id = 'scratch';
+    scratch.value = value;
+    document.body.append(scratch);
+    scratch.select();
+  }, text);
+  await page.press('Control+C');
+  await page.evaluate(() => document.getElementById('scratch').remove());
+}
+
+async function pasteByKeys(page) {
+  await page.evaluate(() => {
+    const scratch = document.createElement('textarea');
+    scratch.id = 'scratch';
+    document.body.append(scratch);
+    scratch.focus();
+  });
+  await page.press('Control+V');
+  return page.evaluate(() => {
+    const scratch = document.getElementById('scratch');
+    scratch.remove();
+    return scratch.value;
+  });
 }
 
 inEachEngine('the calculator window', (engine) => {
@@ -102,6 +129,34 @@ inEachEngine('the calculator window', (engine) => {
     await page.close();
   });
 
+  test('a paste of 10000 characters is calculated on its first 9999, like calc-eval', async () => {
+    const page = await engine.open();
+    const pasted = ' '.repeat(9997) + '78x';
+    await copyByKeys(page, pasted);
+    await page.evaluate(() => document.getElementById('input').focus());
+    await page.press('Control+V');
+    assert.equal((await page.selection()).value.length, 10000);
+    assert.equal(await page.result(), native([pasted], true)[0]);
+    assert.equal(await page.result(), '78.');
+    await page.expectClean();
+    await page.close();
+  });
+
+  test('Copy and Ctrl+C in the result box copy the result text', async () => {
+    const page = await engine.open();
+    await page.type('1/3');
+    await copyByKeys(page, 'nothing yet');
+    await page.click('#copy');
+    assert.equal(await pasteByKeys(page), '0.3333333333333');
+    await page.fill('2/3');
+    await copyByKeys(page, 'nothing yet');
+    await page.evaluate(() => document.getElementById('result').focus());
+    await page.press('Control+C');
+    assert.equal(await pasteByKeys(page), '0.6666666666667');
+    await page.expectClean();
+    await page.close();
+  });
+
   test('the deepest inputs the arena admits and one past them', async () => {
     const module = await loadModule();
     const page = await engine.open();
@@ -168,43 +223,11 @@ inEachEngine('the calculator window', (engine) => {
   });
 });
 
-describe('the clipboard and the colour schemes, in chromium', () => {
+describe('the colour schemes, in chromium', () => {
   let browser;
-  let context;
 
-  before(async () => {
-    browser = await startBrowser();
-    context = await browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'] });
-  });
+  before(async () => { browser = await startBrowser(); });
   after(() => browser.close());
-
-  test('a paste of 10000 characters is calculated on its first 9999, like calc-eval', async () => {
-    const page = await openPage(context, browser.siteUrl);
-    const pasted = ' '.repeat(9997) + '78x';
-    await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
-    await page.locator('#input').focus();
-    await page.keyboard.press('Control+V');
-    assert.equal((await selection(page)).value.length, 10000);
-    assert.equal(await resultText(page), native([pasted], true)[0]);
-    assert.equal(await resultText(page), '78.');
-    expectNoConsoleErrors(page);
-    await page.close();
-  });
-
-  test('Copy and Ctrl+C in the result box copy the result text', async () => {
-    const page = await openPage(context, browser.siteUrl);
-    await page.keyboard.type('1/3');
-    await page.evaluate(() => navigator.clipboard.writeText('nothing yet'));
-    await page.locator('#copy').click();
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '0.3333333333333');
-    await page.locator('#input').fill('2/3');
-    await page.evaluate(() => navigator.clipboard.writeText('nothing yet'));
-    await page.locator('#result').focus();
-    await page.keyboard.press('Control+C');
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '0.6666666666667');
-    expectNoConsoleErrors(page);
-    await page.close();
-  });
 
   test('screenshots of the page in light and dark schemes, and on a phone', async () => {
     const cases = [
