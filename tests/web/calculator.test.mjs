@@ -22,20 +22,33 @@ function native(texts, degrees) {
 }
 
 // The clipboard as a user fills and reads it, with Ctrl+C and Ctrl+V in a
-// box of its own: no driver needs a clipboard permission for that.
+// box of its own: no driver needs a clipboard permission for that. WebKit
+// pastes asynchronously (through the X clipboard): the paste is waited for.
 async function copyByKeys(page, text) {
   await page.evaluate((value) => {
     const scratch = document.createElement('textarea');
     scratch.id = 'scratch';
     scratch.value = value;
     document.body.append(scratch);
+    scratch.focus();
     scratch.select();
   }, text);
   await page.press('Control+C');
   await page.evaluate(() => document.getElementById('scratch').remove());
 }
 
-async function pasteByKeys(page) {
+// What Ctrl+V pastes; the Copy button writes the clipboard asynchronously,
+// so a paste that gives anything but `expected` is tried again for a while.
+async function pasteByKeys(page, expected) {
+  const end = Date.now() + 3000;
+  for (;;) {
+    const pasted = await pasteOnce(page);
+    if (pasted === expected || Date.now() > end) return pasted;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+async function pasteOnce(page) {
   await page.evaluate(() => {
     const scratch = document.createElement('textarea');
     scratch.id = 'scratch';
@@ -43,6 +56,7 @@ async function pasteByKeys(page) {
     scratch.focus();
   });
   await page.press('Control+V');
+  await page.waitFor(() => document.getElementById('scratch').value !== '', undefined, 'the paste');
   return page.evaluate(() => {
     const scratch = document.getElementById('scratch');
     scratch.remove();
@@ -135,6 +149,7 @@ inEachEngine('the calculator window', (engine) => {
     await copyByKeys(page, pasted);
     await page.evaluate(() => document.getElementById('input').focus());
     await page.press('Control+V');
+    await page.waitFor(() => document.getElementById('input').value !== '', undefined, 'the paste');
     assert.equal((await page.selection()).value.length, 10000);
     assert.equal(await page.result(), native([pasted], true)[0]);
     assert.equal(await page.result(), '78.');
@@ -147,12 +162,12 @@ inEachEngine('the calculator window', (engine) => {
     await page.type('1/3');
     await copyByKeys(page, 'nothing yet');
     await page.click('#copy');
-    assert.equal(await pasteByKeys(page), '0.3333333333333');
+    assert.equal(await pasteByKeys(page, '0.3333333333333'), '0.3333333333333');
     await page.fill('2/3');
     await copyByKeys(page, 'nothing yet');
     await page.evaluate(() => document.getElementById('result').focus());
     await page.press('Control+C');
-    assert.equal(await pasteByKeys(page), '0.6666666666667');
+    assert.equal(await pasteByKeys(page, '0.6666666666667'), '0.6666666666667');
     await page.expectClean();
     await page.close();
   });
