@@ -37,6 +37,17 @@ function startXvfb() {
   });
 }
 
+// Asks `script` until it answers true or `ms` have passed; returns the
+// last answer.
+async function poll(driver, script, ms) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const answer = await driver.executeScript(script);
+    if (answer || Date.now() > end) return answer;
+    await new Promise((resolve) => setTimeout(resolve, 25));
+  }
+}
+
 function freePort() {
   return new Promise((resolve, reject) => {
     const server = createServer();
@@ -72,17 +83,20 @@ export async function launch() {
     'webkitgtk:browserOptions': { binary: miniBrowserPath(), args: ['--automation'] },
   });
   const driver = await new Builder().usingServer(server.url).withCapabilities(capabilities).build();
+  // A new window has the focus only once it is shown; a page opened before
+  // would not get the focus it asks for.
+  await poll(driver, 'return document.hasFocus()', 5000);
   const element = (selector) => driver.findElement(By.css(selector));
 
   // The window's size is set so that the page's viewport gets the size
-  // asked; says whether it did.
+  // asked; says whether it did. The window manager takes its time: the new
+  // size is waited for.
   async function setViewport({ width, height }) {
     await driver.switchTo().defaultContent();
     const [chromeWidth, chromeHeight] = await driver.executeScript(
       'return [outerWidth - innerWidth, outerHeight - innerHeight]');
     await driver.manage().window().setRect({ width: width + chromeWidth, height: height + chromeHeight });
-    const got = await driver.executeScript('return [innerWidth, innerHeight]');
-    return got[0] === width && got[1] === height;
+    return poll(driver, `return innerWidth === ${width} && innerHeight === ${height}`, 2000);
   }
 
   // Opens `url` in the window, or in a frame of `size` where the window
