@@ -49,7 +49,6 @@ class Page {
   click(selector) { return this.tab.click(selector); }
   doubleClick(selector) { return this.tab.doubleClick(selector); }
   clickAt(x, y) { return this.tab.clickAt(x, y); }
-  setViewport(size) { return this.tab.setViewport(size); }
 
   async waitFor(fn, arg, what = String(fn)) {
     const end = Date.now() + 10000;

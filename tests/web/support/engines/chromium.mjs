@@ -31,7 +31,6 @@ export async function launch() {
         click: (selector) => page.click(selector),
         doubleClick: (selector) => page.dblclick(selector),
         clickAt: (x, y) => page.mouse.click(x, y),
-        setViewport: (size) => page.setViewportSize(size),
         screenshot: (path) => page.screenshot({ path }),
         close: () => context.close(),
       };

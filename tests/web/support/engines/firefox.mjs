@@ -43,7 +43,6 @@ export async function launch() {
         click: (selector) => page.click(selector),
         doubleClick: (selector) => page.click(selector, { count: 2 }),
         clickAt: (x, y) => page.mouse.click(x, y),
-        setViewport: (size) => page.setViewport(size),
         screenshot: (path) => page.screenshot({ path }),
         close: () => page.close(),
       };

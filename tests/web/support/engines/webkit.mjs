@@ -61,17 +61,17 @@ function freePort() {
 
 async function startDriver(display) {
   const port = await freePort();
-  const process_ = spawn(webkitDriverPath(), [`--port=${port}`, '--host=127.0.0.1'],
+  const child = spawn(webkitDriverPath(), [`--port=${port}`, '--host=127.0.0.1'],
                          { env: { ...process.env, DISPLAY: display }, stdio: 'ignore' });
   const url = `http://127.0.0.1:${port}`;
   for (let tries = 0; tries < 100; tries += 1) {
     try {
-      if ((await fetch(`${url}/status`)).ok) return { process_, url };
+      if ((await fetch(`${url}/status`)).ok) return { child, url };
     } catch {
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
   }
-  process_.kill();
+  child.kill();
   throw new Error('WebKitWebDriver did not answer');
 }
 
@@ -104,7 +104,8 @@ export async function launch() {
   async function goto(url, size, framed) {
     if (!framed) return driver.get(url);
     const style = `border:0;display:block;width:${size.width}px;height:${size.height}px`;
-    await driver.get(`data:text/html,<body style="margin:0"><iframe src="${url}" style="${style}"></iframe>`);
+    const frame = `<body style="margin:0"><iframe src="${url}" style="${style}"></iframe>`;
+    await driver.get(`data:text/html,${encodeURIComponent(frame)}`);
     await driver.switchTo().frame(0);
     for (let tries = 0; tries < 200; tries += 1) {
       if (await driver.executeScript('return document.readyState === "complete" && location.href !== "about:blank"')) return;
@@ -134,9 +135,6 @@ export async function launch() {
         click: async (selector) => (await element(selector)).click(),
         doubleClick: async (selector) => driver.actions().doubleClick(await element(selector)).perform(),
         clickAt: (x, y) => driver.actions().move({ x, y, origin: Origin.VIEWPORT }).click().perform(),
-        async setViewport(newSize) {
-          if (!(await setViewport(newSize))) throw new Error(`the window cannot be ${newSize.width} px wide`);
-        },
         screenshot: async (path) => writeFile(path, Buffer.from(await driver.takeScreenshot(), 'base64')),
         async close() {
           await driver.switchTo().defaultContent();
@@ -146,7 +144,7 @@ export async function launch() {
     },
     async close() {
       await driver.quit().catch(() => {});
-      server.process_.kill();
+      server.child.kill();
       xvfb.kill();
     },
   };
