@@ -34,7 +34,9 @@ inEachEngine('the policy probe', (engine) => {
   }, async () => {
     const page = await engine.open({ url: `${engine.fixturesUrl}csp-load.html`, ready: false });
     await page.waitFor(() => document.readyState === 'complete');
-    await assert.rejects(page.expectClean(), /style-src/);
+    await assert.rejects(page.expectClean(), /Content-Security-Policy reports/);
+    const { violations } = await page.probe();
+    assert.ok(violations.some((text) => text.startsWith('style-src')), violations.join('\n'));
     await page.close();
   });
 });
