@@ -38,7 +38,7 @@ cmake --build build/win32 -j"$jobs"
 step "end-to-end tests under Wine"
 tests/e2e/run_e2e.sh
 
-step "web page: the module in node, the page in chromium"
+step "web page: the module in node, the page in chromium, firefox and WebKit"
 tests/web/run_web_tests.sh
 
 step "README.md's size figures against the built files"

@@ -1,24 +1,16 @@
-// The calculator in Debian's chromium: live recalculation key by key with
-// the native texts, paste, units, Enter, the address, Copy, the keyboard.
+// The calculator in every engine: live recalculation key by key with the
+// native texts, units, Enter, cut and undo, paste and Copy, the deepest
+// inputs, the address, the keyboard. Then, in chromium, the screenshots in
+// both colour schemes and on a phone.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import {
-  expectNoConsoleErrors, openPage, resultText, screenshot, selection, startBrowser,
-} from './support/browser.mjs';
+import { expectNoConsoleErrors, openPage, resultText, screenshot, startBrowser } from './support/browser.mjs';
 import { nativeResults } from './support/corpus.mjs';
 import { DEEP_SHAPES, largestAdmitted } from './support/deep_inputs.mjs';
+import { inEachEngine } from './support/engines.mjs';
 import { loadModule } from './support/engine.mjs';
 import { encodeCp1252 } from '../../web/page/cp1252.js';
-
-let browser;
-let context;
-
-before(async () => {
-  browser = await startBrowser();
-  context = await browser.newContext({ permissions: ['clipboard-read', 'clipboard-write'] });
-});
-after(() => browser.close());
 
 function bytesOf(text) {
   const out = new Uint8Array(text.length * 2);
@@ -29,181 +21,230 @@ function native(texts, degrees) {
   return nativeResults(texts.map(bytesOf), degrees);
 }
 
-describe('the calculator window', () => {
+// The clipboard as a user fills and reads it, with Ctrl+C and Ctrl+V in a
+// box of its own: no driver needs a clipboard permission for that. WebKit
+// pastes asynchronously (through the X clipboard): the paste is waited for.
+async function copyByKeys(page, text) {
+  await page.evaluate((value) => {
+    const scratch = document.createElement('textarea');
+    scratch.id = 'scratch';
+    scratch.value = value;
+    document.body.append(scratch);
+    scratch.focus();
+    scratch.select();
+  }, text);
+  await page.press('Control+C');
+  await page.evaluate(() => document.getElementById('scratch').remove());
+}
+
+// What Ctrl+V pastes; the Copy button writes the clipboard asynchronously,
+// so a paste that gives anything but `expected` is tried again for a while.
+async function pasteByKeys(page, expected) {
+  const end = Date.now() + 3000;
+  for (;;) {
+    const pasted = await pasteOnce(page);
+    if (pasted === expected || Date.now() > end) return pasted;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+async function pasteOnce(page) {
+  await page.evaluate(() => {
+    const scratch = document.createElement('textarea');
+    scratch.id = 'scratch';
+    document.body.append(scratch);
+    scratch.focus();
+  });
+  await page.press('Control+V');
+  await page.waitFor(() => document.getElementById('scratch').value !== '', undefined, 'the paste');
+  return page.evaluate(() => {
+    const scratch = document.getElementById('scratch');
+    scratch.remove();
+    return scratch.value;
+  });
+}
+
+inEachEngine('the calculator window', (engine) => {
   test('starts with Degrees checked, the input focused and the result empty', async () => {
-    const page = await openPage(context, browser.siteUrl);
-    assert.equal(await page.locator('#degrees').isChecked(), true);
-    assert.equal(await page.locator('#radians').isChecked(), false);
-    assert.equal((await selection(page)).focused, true);
-    assert.equal(await resultText(page), '');
-    expectNoConsoleErrors(page);
+    const page = await engine.open();
+    assert.deepEqual(await page.evaluate(() => [
+      document.getElementById('degrees').checked, document.getElementById('radians').checked,
+    ]), [true, false]);
+    assert.equal((await page.selection()).focused, true);
+    assert.equal(await page.result(), '');
+    await page.expectClean();
     await page.close();
   });
 
   test('recalculates after every key with the native texts, in both units', async () => {
     const typed = ['sin(30)+2*pi/3', 'atan2(1,1)*4-1e3/7', 'power(2,10)%', 'ln(e)/0'];
-    const page = await openPage(context, browser.siteUrl);
+    const page = await engine.open();
     for (const [unit, degrees] of [['#degrees', true], ['#radians', false]]) {
-      await page.locator(unit).click();
+      await page.click(unit);
       for (const text of typed) {
-        await page.locator('#input').fill('');
+        await page.fill('');
         const prefixes = [...text].map((_, i) => text.slice(0, i + 1));
         const expected = native(prefixes, degrees);
         const shown = [];
         for (const key of text) {
-          await page.keyboard.type(key);
-          shown.push(await resultText(page));
+          await page.type(key);
+          shown.push(await page.result());
         }
         assert.deepEqual(shown, expected, `${text} in ${unit}`);
       }
     }
-    expectNoConsoleErrors(page);
+    await page.expectClean();
     await page.close();
   });
 
   test('a unit change recalculates, also on the unit already checked', async () => {
-    const page = await openPage(context, browser.siteUrl);
-    await page.locator('#input').fill('sin(1)');
+    const page = await engine.open();
+    await page.fill('sin(1)');
     const [degrees, radians] = [native(['sin(1)'], true)[0], native(['sin(1)'], false)[0]];
-    await page.locator('#radians').click();
-    assert.equal(await resultText(page), radians);
-    assert.equal(await page.locator('#degrees').isChecked(), false);
-    await page.locator('#degrees').click();
-    assert.equal(await resultText(page), degrees);
+    await page.click('#radians');
+    assert.equal(await page.result(), radians);
+    assert.equal(await page.evaluate(() => document.getElementById('degrees').checked), false);
+    await page.click('#degrees');
+    assert.equal(await page.result(), degrees);
     await page.evaluate(() => { document.getElementById('result').value = 'stale'; });
-    await page.locator('#degrees').click();
-    assert.equal(await resultText(page), degrees);
-    expectNoConsoleErrors(page);
+    await page.click('#degrees');
+    assert.equal(await page.result(), degrees);
+    await page.expectClean();
     await page.close();
   });
 
   test('Enter does nothing; deleting everything shows 0', async () => {
-    const page = await openPage(context, browser.siteUrl);
-    await page.keyboard.type('1+2');
-    await page.keyboard.press('Enter');
-    assert.equal((await selection(page)).value, '1+2');
-    assert.equal(await resultText(page), '3.');
-    await page.keyboard.press('Control+A');
-    await page.keyboard.press('Backspace');
-    assert.equal(await resultText(page), '0');
-    expectNoConsoleErrors(page);
+    const page = await engine.open();
+    await page.type('1+2');
+    await page.press('Enter');
+    assert.equal((await page.selection()).value, '1+2');
+    assert.equal(await page.result(), '3.');
+    await page.press('Control+A');
+    await page.press('Backspace');
+    assert.equal(await page.result(), '0');
+    await page.expectClean();
+    await page.close();
+  });
+
+  // WebKitWebDriver's Ctrl+Z does not reach WebKit's undo (the box stays
+  // as it was): there the test asks the editor to undo instead, which is
+  // what the key does in the browser itself.
+  test('cut and undo recalculate', async () => {
+    const page = await engine.open();
+    await page.type('12+3');
+    await page.press('Shift+Home');
+    await page.press('Control+X');
+    assert.equal(await page.result(), '0');
+    if (engine.name === 'webkit') await page.evaluate(() => document.execCommand('undo'));
+    else await page.press('Control+Z');
+    assert.equal((await page.selection()).value, '12+3');
+    assert.equal(await page.result(), '15.');
+    await page.expectClean();
     await page.close();
   });
 
   test('a paste of 10000 characters is cut to its first 9999, which are calculated like calc-eval', async () => {
-    const page = await openPage(context, browser.siteUrl);
+    const page = await engine.open();
     const pasted = ' '.repeat(9997) + '78x';
-    await page.evaluate((text) => navigator.clipboard.writeText(text), pasted);
-    await page.locator('#input').focus();
-    await page.keyboard.press('Control+V');
-    assert.equal((await selection(page)).value, pasted.slice(0, 9999));
-    assert.equal(await resultText(page), native([pasted], true)[0]);
-    assert.equal(await resultText(page), '78.');
-    expectNoConsoleErrors(page);
+    await copyByKeys(page, pasted);
+    await page.evaluate(() => document.getElementById('input').focus());
+    await page.press('Control+V');
+    await page.waitFor(() => document.getElementById('input').value !== '', undefined, 'the paste');
+    assert.equal((await page.selection()).value, pasted.slice(0, 9999));
+    assert.equal(await page.result(), native([pasted], true)[0]);
+    assert.equal(await page.result(), '78.');
+    await page.expectClean();
     await page.close();
   });
 
-  test('cut and undo recalculate', async () => {
-    const page = await openPage(context, browser.siteUrl);
-    await page.keyboard.type('12+3');
-    await page.keyboard.press('Shift+Home');
-    await page.keyboard.press('Control+X');
-    assert.equal(await resultText(page), '0');
-    await page.keyboard.press('Control+Z');
-    assert.equal(await resultText(page), '15.');
-    expectNoConsoleErrors(page);
+  test('Copy and Ctrl+C in the result box copy the result text', async () => {
+    const page = await engine.open();
+    await page.type('1/3');
+    await copyByKeys(page, 'nothing yet');
+    await page.click('#copy');
+    assert.equal(await pasteByKeys(page, '0.3333333333333'), '0.3333333333333');
+    await page.fill('2/3');
+    await copyByKeys(page, 'nothing yet');
+    await page.evaluate(() => document.getElementById('result').focus());
+    await page.press('Control+C');
+    assert.equal(await pasteByKeys(page, '0.6666666666667'), '0.6666666666667');
+    await page.expectClean();
     await page.close();
   });
 
   test('the deepest inputs the arena admits and one past them', async () => {
-    const engine = await loadModule();
-    const page = await openPage(context, browser.siteUrl);
+    const module = await loadModule();
+    const page = await engine.open();
     for (const build of Object.values(DEEP_SHAPES)) {
-      const depth = largestAdmitted(engine, build);
-      await page.locator('#input').fill(build(depth));
-      assert.equal(await resultText(page), native([build(depth)], true)[0]);
-      assert.notEqual(await resultText(page), 'expression too complex');
-      await page.locator('#input').fill(build(depth + 1));
-      assert.equal(await resultText(page), 'expression too complex');
+      const depth = largestAdmitted(module, build);
+      await page.fill(build(depth));
+      assert.equal(await page.result(), native([build(depth)], true)[0]);
+      assert.notEqual(await page.result(), 'expression too complex');
+      await page.fill(build(depth + 1));
+      assert.equal(await page.result(), 'expression too complex');
     }
-    expectNoConsoleErrors(page);
+    await page.expectClean();
     await page.close();
   });
-});
 
-describe('the address', () => {
-  test('holds the calculation without adding history entries and reopens it', async () => {
-    const page = await openPage(context, browser.siteUrl);
+  test('the address holds the calculation without adding history entries and reopens it', async () => {
+    const page = await engine.open();
     const length = await page.evaluate(() => history.length);
-    await page.keyboard.type('sin(1)+ 1');
-    await page.locator('#radians').click();
+    await page.type('sin(1)+ 1');
+    await page.click('#radians');
+    await page.waitFor(() => location.hash.endsWith('unit=radians'));
     assert.equal(await page.evaluate(() => history.length), length);
-    const address = page.url();
+    const address = await page.evaluate(() => location.href);
     assert.match(address, /#input=sin%281%29%2B%201&unit=radians$/);
-    const reopened = await openPage(context, address);
-    assert.equal((await selection(reopened)).value, 'sin(1)+ 1');
-    assert.equal(await reopened.locator('#radians').isChecked(), true);
-    assert.equal(await resultText(reopened), native(['sin(1)+ 1'], false)[0]);
-    expectNoConsoleErrors(page);
-    expectNoConsoleErrors(reopened);
     await page.close();
+    const reopened = await engine.open({ url: address });
+    assert.equal((await reopened.selection()).value, 'sin(1)+ 1');
+    assert.equal(await reopened.evaluate(() => document.getElementById('radians').checked), true);
+    assert.equal(await reopened.result(), native(['sin(1)+ 1'], false)[0]);
+    await reopened.expectClean();
     await reopened.close();
   });
 
   test('a changed address is calculated', async () => {
-    const page = await openPage(context, browser.siteUrl, '#input=2*3');
-    assert.equal(await resultText(page), '6.');
+    const page = await engine.open({ hash: '#input=2*3' });
+    assert.equal(await page.result(), '6.');
     await page.evaluate(() => { location.hash = '#input=1%2F0&unit=degrees'; });
-    await page.waitForFunction(() => document.getElementById('result').value === '1.#INF');
-    expectNoConsoleErrors(page);
+    await page.waitFor(() => document.getElementById('result').value === '1.#INF');
+    await page.expectClean();
     await page.close();
   });
-});
 
-describe('copying the result', () => {
-  test('Copy and Ctrl+C in the result box copy the result text', async () => {
-    const page = await openPage(context, browser.siteUrl);
-    await page.keyboard.type('1/3');
-    await page.evaluate(() => navigator.clipboard.writeText('nothing yet'));
-    await page.locator('#copy').click();
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '0.3333333333333');
-    await page.locator('#input').fill('2/3');
-    await page.evaluate(() => navigator.clipboard.writeText('nothing yet'));
-    await page.locator('#result').focus();
-    await page.keyboard.press('Control+C');
-    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '0.6666666666667');
-    expectNoConsoleErrors(page);
-    await page.close();
-  });
-});
-
-describe('the keyboard alone', () => {
   test('Tab reaches every control in the window order', async () => {
-    const page = await openPage(context, browser.siteUrl);
+    const page = await engine.open();
     const order = [];
     for (let i = 0; i < 6; i += 1) {
-      await page.keyboard.press('Tab');
-      order.push(await page.evaluate(() => document.activeElement.id));
+      await page.press('Tab');
+      order.push(await page.focusedId());
     }
     assert.deepEqual(order, ['result', 'copy', 'degrees', 'functions', 'site-link', 'about-link']);
-    expectNoConsoleErrors(page);
+    await page.expectClean();
     await page.close();
   });
 
   test('the arrow keys switch the unit and recalculate', async () => {
-    const page = await openPage(context, browser.siteUrl);
-    await page.keyboard.type('cos(180)');
-    await page.locator('#degrees').focus();
-    await page.keyboard.press('ArrowRight');
-    assert.equal(await page.locator('#radians').isChecked(), true);
-    assert.equal(await resultText(page), native(['cos(180)'], false)[0]);
-    expectNoConsoleErrors(page);
+    const page = await engine.open();
+    await page.type('cos(180)');
+    await page.evaluate(() => document.getElementById('degrees').focus());
+    await page.press('ArrowRight');
+    assert.equal(await page.evaluate(() => document.getElementById('radians').checked), true);
+    assert.equal(await page.result(), native(['cos(180)'], false)[0]);
+    await page.expectClean();
     await page.close();
   });
 });
 
-describe('screenshots', () => {
-  test('of the page in light and dark schemes, and on a phone', async () => {
+describe('the colour schemes, in chromium', () => {
+  let browser;
+
+  before(async () => { browser = await startBrowser(); });
+  after(() => browser.close());
+
+  test('screenshots of the page in light and dark schemes, and on a phone', async () => {
     const cases = [
       ['web-calculator.png', { viewport: { width: 720, height: 420 }, colorScheme: 'light' }],
       ['web-dark.png', { viewport: { width: 720, height: 420 }, colorScheme: 'dark' }],

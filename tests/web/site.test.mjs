@@ -1,12 +1,14 @@
 // The built files: the site's size, the single file working from disk with
-// no server and no network, and an accessibility scan with axe-core.
+// no server and no network (in every engine), and an accessibility scan
+// with axe-core (in chromium).
 import assert from 'node:assert/strict';
-import { readdirSync, statSync } from 'node:fs';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { expectNoConsoleErrors, openPage, resultText, startBrowser } from './support/browser.mjs';
+import { inEachEngine } from './support/engines.mjs';
 import { SINGLE_FILE, SITE } from './support/paths.mjs';
 
 const SITE_LIMIT = 100 * 1024;
@@ -41,8 +43,24 @@ describe('the built files', () => {
   });
 });
 
+// axe-core goes in as the driver's own script: a script element would be
+// the page's and fall under its Content-Security-Policy.
+inEachEngine('the single file', (engine) => {
+  test('calculates and opens the picker opened from disk', async () => {
+    const page = await engine.open({ url: engine.singleFileUrl });
+    await page.type('sin(30)*4');
+    assert.equal(await page.result(), '2.');
+    await page.click('#functions');
+    assert.equal(await page.evaluate(() => document.getElementById('function-list').options.length), 18);
+    await page.press('Escape');
+    assert.equal(await page.evaluate(() => document.getElementById('picker').open), false);
+    await page.expectClean();
+    await page.close();
+  });
+});
+
 async function violations(page) {
-  await page.addScriptTag({ path: AXE });
+  await page.evaluate(readFileSync(AXE, 'utf8'));
   const results = await page.evaluate(() => window.axe.run(document));
   return results.violations.map((violation) => ({
     id: violation.id,

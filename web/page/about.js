@@ -16,9 +16,12 @@ export class AboutBox {
     });
   }
 
+  // Where the box is taller than the view it opens at its top: the focus on
+  // ok must not scroll the title away.
   open() {
     this.dialog.showModal();
-    this.ok.focus();
+    this.ok.focus({ preventScroll: true });
+    this.dialog.scrollTop = 0;
   }
 
   close() {

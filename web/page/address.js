@@ -14,7 +14,29 @@ export function addressHash(state) {
   return '#' + fields.toString().replace(/\+/g, '%20');
 }
 
-export function writeAddress(state) {
+// WebKit allows 100 history updates in 10 seconds and throws past them, a
+// count that fast typing or a held key reaches: the address takes the first
+// change at once and then at most one every THROTTLE_MS, always the last.
+const THROTTLE_MS = 150;
+let waiting = null;
+let timer = 0;
+
+function replaceAddress(state) {
   const hash = addressHash(state);
   if (hash !== window.location.hash) window.history.replaceState(null, '', hash);
+}
+
+export function writeAddress(state) {
+  if (timer) {
+    waiting = state;
+    return;
+  }
+  replaceAddress(state);
+  timer = setTimeout(() => {
+    timer = 0;
+    if (!waiting) return;
+    const last = waiting;
+    waiting = null;
+    writeAddress(last);
+  }, THROTTLE_MS);
 }

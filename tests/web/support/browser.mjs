@@ -1,5 +1,7 @@
-// Debian's chromium driven by playwright-core, the built site served on
-// 127.0.0.1, and pages that fail their test on any console error.
+// Debian's chromium driven by playwright-core, for what only it can show
+// (clipboard permissions, new tabs, colour schemes, axe-core): the built
+// site served on 127.0.0.1, and pages that fail their test on any console
+// error. The scenarios of every engine use ./engines.mjs.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -7,13 +9,10 @@ import { pathToFileURL } from 'node:url';
 
 import { chromium } from 'playwright-core';
 
+import { CHROMIUM_ARGS } from './engines/chromium.mjs';
 import { chromiumPath, SCREENSHOTS, SINGLE_FILE, SITE } from './paths.mjs';
 import { serveDirectory } from './static_server.mjs';
 
-const CHROMIUM_ARGS = [
-  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync',
-];
 
 // The page's outside addresses (the module's settings) answer from here, so
 // that opening a link needs no network.
@@ -59,8 +58,9 @@ export function expectNoConsoleErrors(page) {
 }
 
 export async function screenshot(page, name) {
-  mkdirSync(SCREENSHOTS, { recursive: true });
-  await page.screenshot({ path: join(SCREENSHOTS, name) });
+  const directory = join(SCREENSHOTS, 'chromium');
+  mkdirSync(directory, { recursive: true });
+  await page.screenshot({ path: join(directory, name) });
 }
 
 export async function resultText(page) {

@@ -1,0 +1,40 @@
+// Debian's chromium through playwright-core (CDP).
+import { chromium } from 'playwright-core';
+
+import { chromiumPath } from '../paths.mjs';
+import { pressChord } from './chords.mjs';
+
+// The closed network: nothing may start a request of its own. The sandbox
+// cannot start as root.
+export const CHROMIUM_ARGS = [
+  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync',
+  ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
+];
+
+export async function launch() {
+  // Headless chromium hides scrollbars unless told not to: the layout tests
+  // look for them.
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(), args: CHROMIUM_ARGS, ignoreDefaultArgs: ['--hide-scrollbars'],
+  });
+  return {
+    async newTab({ width, height }, initScript) {
+      const context = await browser.newContext({ viewport: { width, height } });
+      await context.addInitScript(initScript);
+      const page = await context.newPage();
+      return {
+        goto: (url) => page.goto(url),
+        evaluate: (fn, arg) => page.evaluate(fn, arg),
+        type: (text) => page.keyboard.type(text),
+        press: (chord) => pressChord(page.keyboard, chord),
+        click: (selector) => page.click(selector),
+        doubleClick: (selector) => page.dblclick(selector),
+        clickAt: (x, y) => page.mouse.click(x, y),
+        screenshot: (path) => page.screenshot({ path }),
+        close: () => context.close(),
+      };
+    },
+    close: () => browser.close(),
+  };
+}
