@@ -135,7 +135,7 @@ export class Engine {
   // and, unless `ready` is false, waits until the page has its module.
   async open({ url = this.siteUrl, hash = '', viewport = { width: 720, height: 560 }, ready = true } = {}) {
     const tab = await this.adapter.newTab(viewport, pageProbe);
-    await tab.goto(url + hash);
+    await tab.goto(url + hash, { fixturesUrl: this.fixturesUrl });
     if (this.adapter.initScripts === false) await tab.evaluate(pageProbe);
     const page = new Page(tab, this.name);
     assert.deepEqual(await page.evaluate(() => [innerWidth, innerHeight]), [viewport.width, viewport.height],

@@ -101,11 +101,11 @@ export async function launch() {
 
   // Opens `url` in the window, or in a frame of `size` where the window
   // cannot be that small; the driver's commands then go to the frame.
-  async function goto(url, size, framed) {
+  async function goto(url, size, framed, fixturesUrl) {
     if (!framed) return driver.get(url);
-    const style = `border:0;display:block;width:${size.width}px;height:${size.height}px`;
-    const frame = `<body style="margin:0"><iframe src="${url}" style="${style}"></iframe>`;
-    await driver.get(`data:text/html,${encodeURIComponent(frame)}`);
+    const asked = new URLSearchParams({ src: url, width: size.width, height: size.height });
+    await driver.get(`${fixturesUrl}frame.html#${asked}`);
+    await poll(driver, 'return document.querySelector("iframe") !== null', 2000);
     await driver.switchTo().frame(0);
     for (let tries = 0; tries < 200; tries += 1) {
       if (await driver.executeScript('return document.readyState === "complete" && location.href !== "about:blank"')) return;
@@ -120,7 +120,7 @@ export async function launch() {
     async newTab(size) {
       const framed = !(await setViewport(size));
       return {
-        goto: (url) => goto(url, size, framed),
+        goto: (url, { fixturesUrl } = {}) => goto(url, size, framed, fixturesUrl),
         evaluate: (fn, arg) => driver.executeScript(`return (${fn})(arguments[0]);`, arg),
         type: (text) => driver.actions().sendKeys(text).perform(),
         async press(chord) {
