@@ -7,10 +7,10 @@
 #   tools/refresh_screenshots.sh --run   runs tests/e2e/run_e2e.sh and
 #                                        tests/web/run_web_tests.sh first
 #
-# Takes whatever is there: build/e2e/screenshots/*.png under their own
-# names, and the web tests' build/web-tests/screenshots/<browser>/*.png
-# (chromium's, or build/web-tests/screenshots/*.png) with a "web-" prefix
-# unless they have one. Pictures that no run made stay as they are.
+# Takes whatever is there: build/e2e/screenshots/*.png, and the web tests'
+# web-*.png from build/web-tests/screenshots/chromium/ (or from
+# build/web-tests/screenshots/), under their own names. Pictures that no run
+# made stay as they are.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -39,10 +39,10 @@ for picture in build/e2e/screenshots/*.png; do
 done
 web=build/web-tests/screenshots
 [[ -d $web/chromium ]] && web=$web/chromium
-for picture in "$web"/*.png; do
-  name=$(basename "$picture")
-  [[ $name == web-* ]] || name="web-$name"
-  copy "$picture" "$name"
+# Only the web tests' README pictures (web-*.png); the layout checks' many
+# sizes stay in build/.
+for picture in "$web"/web-*.png; do
+  copy "$picture" "$(basename "$picture")"
 done
 
 if [[ $copied -eq 0 ]]; then

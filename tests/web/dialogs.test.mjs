@@ -1,12 +1,15 @@
 // The function picker and the About box in every engine; the links (new
 // tabs, answered without network) in chromium.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 
 import { expectNoConsoleErrors, openPage, startBrowser } from './support/browser.mjs';
 import { nativeResults } from './support/corpus.mjs';
 import { loadModule } from './support/engine.mjs';
 import { inEachEngine } from './support/engines.mjs';
+import { PRODUCT_HEADER } from './support/site_build.mjs';
+import { stringDefines } from '../../web/c_defines.mjs';
 import { SETTING } from '../../web/page/engine.js';
 
 const engine = await loadModule();
@@ -164,7 +167,7 @@ inEachEngine('the dialogs', (browser) => {
       });
       assert.deepEqual(shown, {
         notice: engine.setting(SETTING.ABOUT_NOTICE).split('\n\n'),
-        product: 'Sorvane/calc version 1.1',
+        product: stringDefines(readFileSync(PRODUCT_HEADER, 'utf8')).get('CALC_VERSION_LINE'),
         build: engine.linkText(SETTING.BUILD_LINK_TEXT),
         author: engine.linkText(SETTING.AUTHOR_LINK_TEXT),
         ok: 'ok',

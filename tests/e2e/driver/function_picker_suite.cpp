@@ -1,12 +1,14 @@
 // The function picker: its list, and how a chosen entry lands in the input
 // box (Enter, double-click, "Select" over a selection, "Close", Escape, the
 // constants without an argument), and the link hand that choosing leaves.
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "calc_process.h"
 #include "calculator_steps.h"
 #include "engine_oracle.h"
+#include "function_table.h"
 #include "pointer_shapes.h"
 #include "suite.h"
 #include "user_input.h"
@@ -19,11 +21,9 @@ namespace {
 
 const char PICKER_CAPTION[] = "Available functions";
 
-// In the list box's sorted order: "(" sorts before digits and letters.
-const std::vector<std::string> ENTRIES = {
-    "abs(x)", "acos(x)", "asin(x)", "atan(x)", "atan2(x,y)", "cos(x)",
-    "e", "exp(x)", "ln(x)", "log(x,base)", "log10(x)", "pi",
-    "power(x,power)", "sign(x)", "sin(x)", "sqrt(x)", "tan(x)", "tanh(x)"};
+// The picker's table, which is in the sorted list box's order: the list must
+// show exactly it.
+const std::vector<std::string> ENTRIES(std::begin(function_table), std::end(function_table));
 
 long index_of_entry(const std::string& entry) {
   for (std::size_t i = 0; i < ENTRIES.size(); ++i)
@@ -77,7 +77,7 @@ void expect_hand_after(CheckLog& log, const CalcPointers& pointers, const std::s
 void check_opening(Suite& suite, const CalcProcess& calc, HWND picker) {
   CheckLog& log = suite.log;
   HWND list = GetDlgItem(picker, ids::FUNCTION_LIST);
-  log.expect_text("the picker lists the 18 entries in order", joined(ENTRIES), joined(list_items(list)));
+  log.expect_text("the picker lists the table's entries in order", joined(ENTRIES), joined(list_items(list)));
   log.expect_number("\"abs(x)\" is selected at opening", 0, list_selection(list));
   expect_focus(log, "\"Select\" has the focus at opening", GetDlgItem(picker, ids::OK), calc);
   log.expect_true("the calculator window is disabled while the picker is open", !IsWindowEnabled(calc.window()),
