@@ -36,6 +36,41 @@ bool write_bmp(const std::string& path, const BITMAPINFOHEADER& header, const vo
   return std::fclose(out) == 0 && written;
 }
 
+// Copies the screen's `rect` into a DIB section of `bit_count` bits a pixel
+// (rows bottom-up as BMP files store them, or top-down) and hands its header
+// and pixels to `use` while they exist; false where the copy failed.
+template <typename Use>
+bool use_screen_copy(const RECT& rect, WORD bit_count, bool bottom_up, Use use) {
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  if (width <= 0 || height <= 0) return false;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = bottom_up ? height : -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = bit_count;
+  info.bmiHeader.biCompression = BI_RGB;
+
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  void* pixels = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  bool copied = false;
+  if (bitmap) {
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    if (BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY)) {
+      GdiFlush();
+      copied = use(info.bmiHeader, pixels);
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+  }
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return copied;
+}
+
 }  // namespace
 
 bool save_screenshot(HWND window, const std::string& bmp_path) {
@@ -46,64 +81,19 @@ bool save_screenshot(HWND window, const std::string& bmp_path) {
   }
   RECT rect;
   if (!GetWindowRect(window, &rect)) return false;
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;  // bottom-up, as BMP files store rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  void* pixels = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  bool saved = false;
-  if (bitmap) {
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    if (BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY)) {
-      GdiFlush();
-      const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-      saved = write_bmp(bmp_path, info.bmiHeader, pixels, stride * static_cast<DWORD>(height));
-    }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-  }
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return saved;
+  return use_screen_copy(rect, 24, true, [&](const BITMAPINFOHEADER& header, const void* pixels) {
+    const DWORD stride = (static_cast<DWORD>(header.biWidth) * 3 + 3) & ~3u;
+    return write_bmp(bmp_path, header, pixels, stride * static_cast<DWORD>(header.biHeight));
+  });
 }
 
 std::vector<COLORREF> screen_pixels(const RECT& rect) {
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
   std::vector<COLORREF> pixels;
-  if (width <= 0 || height <= 0) return pixels;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap) {
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    if (BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY)) {
-      GdiFlush();
-      const DWORD* row = static_cast<const DWORD*>(bits);
-      pixels.assign(row, row + static_cast<std::size_t>(width) * height);
-    }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-  }
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  use_screen_copy(rect, 32, false, [&](const BITMAPINFOHEADER& header, const void* bits) {
+    const DWORD* row = static_cast<const DWORD*>(bits);
+    pixels.assign(row, row + static_cast<std::size_t>(header.biWidth) * -header.biHeight);
+    return true;
+  });
   return pixels;
 }
 
