@@ -5,13 +5,22 @@
 # difference divided by N leaves out start-up, the first call's lazy binding
 # and the set-up of the row text.
 #
-#   bench/count_instructions.sh [build-dir]     (default: build/native)
+#   bench/count_instructions.sh [--write-readme] [build-dir]
+#                                  (default build-dir: build/native)
+#
+# --write-readme also puts the table in README.md in place of the one there,
+# so the README quotes what this script printed.
 #
 # Builds calc-count there (configuring with the bench preset when the
 # directory does not have it yet).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+write_readme=false
+if [ "${1:-}" = --write-readme ]; then
+  write_readme=true
+  shift
+fi
 build=${1:-"$root/build/native"}
 
 if ! command -v valgrind >/dev/null 2>&1; then
@@ -40,13 +49,33 @@ per_call() {  # engine row calls
   echo $(((twice - once + $3 / 2) / $3))
 }
 
-echo "| row | ours instructions | muparser instructions | ours / muparser |"
-echo "|---|---:|---:|---:|"
-for spec in short:100 typical:100 sum/475:10; do
-  row=${spec%:*}
-  calls=${spec##*:}
-  ours=$(per_call ours "$row" "$calls")
-  peer=$(per_call muparser "$row" "$calls")
-  ratio=$(awk -v a="$ours" -v b="$peer" 'BEGIN { printf "%.3f", a / b }')
-  printf '| %s | %s | %s | %s |\n' "$row" "$ours" "$peer" "$ratio"
-done
+table() {
+  echo "| row | ours instructions | muparser instructions | ours / muparser |"
+  echo "|---|---:|---:|---:|"
+  for spec in short:100 typical:100 sum/475:10; do
+    row=${spec%:*}
+    calls=${spec##*:}
+    ours=$(per_call ours "$row" "$calls")
+    peer=$(per_call muparser "$row" "$calls")
+    ratio=$(awk -v a="$ours" -v b="$peer" 'BEGIN { printf "%.3f", a / b }')
+    printf '| %s | %s | %s | %s |\n' "$row" "$ours" "$peer" "$ratio"
+  done
+}
+
+if ! $write_readme; then
+  table
+  exit 0
+fi
+rows=$(table)
+printf '%s\n' "$rows"
+# The README's table runs from its header line to the first line that is
+# not a table row.
+readme="$root/README.md"
+ROWS="$rows" awk '
+  /^\| row \| ours instructions \|/ { print ENVIRON["ROWS"]; skipping = 1; found = 1; next }
+  skipping && /^\|/ { next }
+  { skipping = 0; print }
+  END { if (!found) exit 1 }
+' "$readme" >"$readme.new" || { rm -f "$readme.new"; echo "count_instructions: no table in README.md" >&2; exit 1; }
+mv "$readme.new" "$readme"
+echo "count_instructions: README.md's table written"
