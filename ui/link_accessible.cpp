@@ -100,10 +100,8 @@ class LinkAccessible final : public IAccessible {
   // The displayed text: the window text without its ':'.
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (!is_self(child)) return E_INVALIDARG;
-    char window_text[LinkText::TEXT_SIZE] = "";
-    GetWindowTextA(link_, window_text, sizeof window_text);
     LinkText shown;
-    split_link_text(window_text, shown);
+    read_link_text(link_, shown);
     return wide_text(shown.text, name);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {

@@ -36,12 +36,6 @@ LinkState* state_of(HWND window) {
   return reinterpret_cast<LinkState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-void read_text(HWND window, LinkState& state) {
-  char window_text[LinkText::TEXT_SIZE] = "";
-  GetWindowTextA(window, window_text, sizeof window_text);
-  split_link_text(window_text, state.text);
-}
-
 // The template size is only a starting point: the control fits its text,
 // plus a 5-pixel margin that leaves room for the focus rectangle.
 void measure(HWND window, LinkState& state) {
@@ -65,7 +59,7 @@ void create_state(HWND window) {
   void* memory = std::malloc(sizeof(LinkState));
   if (memory == nullptr) return;
   LinkState* state = new (memory) LinkState;
-  read_text(window, *state);
+  read_link_text(window, state->text);
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
   measure(window, *state);
 }
@@ -125,6 +119,12 @@ bool over_link(const LinkState& state) { return state.pointer_x >= state.label_w
 
 }  // namespace
 
+void read_link_text(HWND link, LinkText& text) {
+  char window_text[LinkText::TEXT_SIZE] = "";
+  GetWindowTextA(link, window_text, sizeof window_text);
+  split_link_text(window_text, text);
+}
+
 void press_link(HWND window) {
   int id = GetDlgCtrlID(window);
   // Sent, not posted: the parent's handler (a whole modal dialog, perhaps)
@@ -182,7 +182,7 @@ LRESULT CALLBACK link_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
       break;
     case WM_SETTEXT: {
       LRESULT set = DefWindowProcA(window, message, wparam, lparam);
-      read_text(window, *state);
+      read_link_text(window, state->text);
       measure(window, *state);
       InvalidateRect(window, nullptr, FALSE);
       return set;

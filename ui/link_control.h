@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include "link_text.h"
+
 // The pointing hand shown over link parts, and by the picker after a choice.
 extern HCURSOR link_cursor;
 
@@ -14,6 +16,10 @@ extern HCURSOR link_cursor;
 void register_link_class();
 
 LRESULT CALLBACK link_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+// The control's window text split into its label and link part; the shown
+// text is the window text without its ':'.
+void read_link_text(HWND link, LinkText& text);
 
 // What a click on the link part does, at once.
 void press_link(HWND link);
