@@ -35,29 +35,25 @@ std::int64_t ulps_apart(double a, double b) {
   return d < 0 ? -d : d;
 }
 
-// The result of the named function, ours or the platform libm's (which has
-// no degree functions: those are checked against an exact reference by
-// function_sweep.py).
-double evaluate(const std::string& function, const Input& in, bool reference) {
-  if (!reference || function == "sin_degrees" || function == "cos_degrees" || function == "tan_degrees") {
-    return calc_test::own_result(function, in);
-  }
-  if (function == "tanh") return std::tanh(in.x);
-  if (function == "fmod") return std::fmod(in.x, in.y);
-  if (function == "sin") return std::sin(in.x);
-  if (function == "cos") return std::cos(in.x);
-  if (function == "tan") return std::tan(in.x);
-  if (function == "asin") return std::asin(in.x);
-  if (function == "acos") return std::acos(in.x);
-  if (function == "atan") return std::atan(in.x);
-  if (function == "atan2") return std::atan2(in.x, in.y);
-  if (function == "exp") return std::exp(in.x);
-  if (function == "log") return std::log(in.x);
-  return std::pow(in.x, in.y);
-}
-
-const char* const FUNCTIONS[] = {"sin", "cos", "tan", "asin", "acos", "atan", "atan2", "exp", "log", "pow"};
-const char* const OWN_FUNCTIONS[] = {"sin_degrees", "cos_degrees", "tan_degrees", "tanh", "fmod"};
+// The functions glibc has too, with its results as the reference (the
+// degree functions, tanh and fmod are checked elsewhere: against an exact
+// reference by function_sweep.py, and fmod bit for bit below).
+struct GlibcFunction {
+  const char* name;
+  double (*libm)(double x, double y);
+};
+const GlibcFunction GLIBC_FUNCTIONS[] = {
+    {"sin", [](double x, double) { return std::sin(x); }},
+    {"cos", [](double x, double) { return std::cos(x); }},
+    {"tan", [](double x, double) { return std::tan(x); }},
+    {"asin", [](double x, double) { return std::asin(x); }},
+    {"acos", [](double x, double) { return std::acos(x); }},
+    {"atan", [](double x, double) { return std::atan(x); }},
+    {"atan2", [](double x, double y) { return std::atan2(x, y); }},
+    {"exp", [](double x, double) { return std::exp(x); }},
+    {"log", [](double x, double) { return std::log(x); }},
+    {"pow", [](double x, double y) { return std::pow(x, y); }},
+};
 
 struct Case {
   const char* what;
@@ -267,7 +263,7 @@ TEST(CalcMath, SpecialValues) {
   for (const Case& c : CASES) {
     // Through volatile, so that no compiler folds a libm call at build time.
     volatile double x = c.x, y = c.y;
-    const double actual = evaluate(c.function, {x, y}, false);
+    const double actual = calc_test::own_result(c.function, {x, y});
     if (std::isnan(c.expected)) {
       EXPECT_TRUE(std::isnan(actual)) << c.what << " gave " << actual;
     } else if (c.max_ulps == 0 || std::isinf(c.expected)) {
@@ -288,11 +284,12 @@ TEST(CalcMath, WithinOneUlpOfGlibc) {
 #ifndef __GLIBC__
   GTEST_SKIP() << "needs glibc's libm as the reference";
 #endif
-  for (const char* function : FUNCTIONS) {
+  for (const GlibcFunction& glibc : GLIBC_FUNCTIONS) {
+    const char* function = glibc.name;
     int failures = 0;
     for (const Input& in : sweep_inputs(function)) {
-      const double ours = evaluate(function, in, false);
-      const double reference = evaluate(function, in, true);
+      const double ours = calc_test::own_result(function, in);
+      const double reference = glibc.libm(in.x, in.y);
       const bool ok = std::isnan(reference) ? std::isnan(ours)
                                             : !std::isnan(ours) && (ours == reference || ulps_apart(ours, reference) <= 1);
       if (!ok && ++failures <= 5) {
