@@ -6,13 +6,13 @@ import { after, before, describe, test } from 'node:test';
 
 import { expectNoConsoleErrors, openPage, startBrowser } from './support/browser.mjs';
 import { nativeResults } from './support/corpus.mjs';
-import { loadModule } from './support/engine.mjs';
+import { SETTING, loadModule, loadProbe, settingsOf } from './support/engine.mjs';
 import { inEachEngine } from './support/engines.mjs';
 import { PRODUCT_HEADER } from './support/site_build.mjs';
 import { stringDefines } from '../../web/c_defines.mjs';
-import { SETTING } from '../../web/page/engine.js';
 
 const engine = await loadModule();
+const settings = settingsOf(await loadProbe());
 const ENTRIES = engine.functionEntries();
 
 function pickerState() {
@@ -166,10 +166,10 @@ inEachEngine('the dialogs', (browser) => {
         };
       });
       assert.deepEqual(shown, {
-        notice: engine.setting(SETTING.ABOUT_NOTICE).split('\n\n'),
+        notice: settings.setting(SETTING.ABOUT_NOTICE).split('\n\n'),
         product: stringDefines(readFileSync(PRODUCT_HEADER, 'utf8')).get('CALC_VERSION_LINE'),
-        build: engine.linkText(SETTING.BUILD_LINK_TEXT),
-        author: engine.linkText(SETTING.AUTHOR_LINK_TEXT),
+        build: settings.linkText(SETTING.BUILD_LINK_TEXT),
+        author: settings.linkText(SETTING.AUTHOR_LINK_TEXT),
         ok: 'ok',
       });
       await page.screenshot('web-about.png');
@@ -223,13 +223,13 @@ describe('links, in chromium', () => {
 
   test('open their addresses in a new tab; the label part opens nothing', async () => {
     const page = await openPage(context, browser.siteUrl);
-    const site = engine.linkText(SETTING.SITE_LINK_TEXT);
+    const site = settings.linkText(SETTING.SITE_LINK_TEXT);
     assert.equal(await page.locator('#site-link-label').textContent(), site.label);
     assert.equal(await page.locator('#site-link').textContent(), site.name);
-    assert.equal(await openedAddress(page, '#site-link-label', '#site-link'), engine.setting(SETTING.SITE_ADDRESS));
+    assert.equal(await openedAddress(page, '#site-link-label', '#site-link'), settings.setting(SETTING.SITE_ADDRESS));
     await page.locator('#about-link').click();
-    assert.equal(await openedAddress(page, '#store-link-label', '#store-link'), engine.setting(SETTING.STORE_ADDRESS));
-    assert.equal(await openedAddress(page, '#author-link-label', '#author-link'), engine.setting(SETTING.AUTHOR_ADDRESS));
+    assert.equal(await openedAddress(page, '#store-link-label', '#store-link'), settings.setting(SETTING.STORE_ADDRESS));
+    assert.equal(await openedAddress(page, '#author-link-label', '#author-link'), settings.setting(SETTING.AUTHOR_ADDRESS));
     assert.equal((await page.evaluate(aboutState)).open, true, 'the About box stays open');
     expectNoConsoleErrors(page);
     await page.close();

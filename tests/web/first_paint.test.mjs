@@ -9,12 +9,11 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { expectNoConsoleErrors, openPage, resultText, startBrowser } from './support/browser.mjs';
-import { loadModule } from './support/engine.mjs';
+import { SETTING, loadProbe, settingsOf } from './support/engine.mjs';
 import { MODULE, SITE } from './support/paths.mjs';
 import { PRODUCT_HEADER } from './support/site_build.mjs';
-import { SETTING } from '../../web/page/engine.js';
 
-const engine = await loadModule();
+const settings = settingsOf(await loadProbe());
 const product = (name) => readFileSync(PRODUCT_HEADER, 'utf8').match(new RegExp(`#define ${name} "([^"]*)"`))[1];
 
 let browser;
@@ -31,17 +30,17 @@ describe('the served HTML', () => {
     assert.equal(await text('h1'), product('CALC_CAPTION'));
     assert.equal(await text('#about .product'), product('CALC_VERSION_LINE'));
     assert.deepEqual(await page.locator('#about-notice p').allTextContents(),
-                     engine.setting(SETTING.ABOUT_NOTICE).split('\n\n'));
+                     settings.setting(SETTING.ABOUT_NOTICE).split('\n\n'));
     const links = [
       ['site-link', SETTING.SITE_LINK_TEXT, SETTING.SITE_ADDRESS],
       ['store-link', SETTING.BUILD_LINK_TEXT, SETTING.STORE_ADDRESS],
       ['author-link', SETTING.AUTHOR_LINK_TEXT, SETTING.AUTHOR_ADDRESS],
     ];
     for (const [id, linkText, address] of links) {
-      const { label, name } = engine.linkText(linkText);
+      const { label, name } = settings.linkText(linkText);
       assert.equal(await text(`#${id}-label`), label, id);
       assert.equal(await text(`#${id}`), name, id);
-      assert.equal(await page.locator(`#${id}`).getAttribute('href'), engine.setting(address), id);
+      assert.equal(await page.locator(`#${id}`).getAttribute('href'), settings.setting(address), id);
     }
     assert.doesNotMatch(await page.content(), /\{\{/);
     await context.close();

@@ -162,8 +162,6 @@ describe('heap', () => {
     probe.exports.probe_heap_reset();
     probe.functionEntries();
     probe.chooseFunction(12, 3);
-    probe.linkText(3);
-    probe.setting(6);
     assert.equal(probe.exports.probe_heap_allocations(), 0);
   });
 });

@@ -3,17 +3,6 @@
 // as the window has them. Runs in browsers and in node.
 import { decodeCp1252, encodeCp1252 } from './cp1252.js';
 
-// Numbers of the module's compiled-in settings (calc_setting).
-export const SETTING = Object.freeze({
-  SITE_ADDRESS: 0,
-  STORE_ADDRESS: 1,
-  AUTHOR_ADDRESS: 2,
-  SITE_LINK_TEXT: 3,
-  BUILD_LINK_TEXT: 4,
-  AUTHOR_LINK_TEXT: 5,
-  ABOUT_NOTICE: 6,
-});
-
 // The module imports only these: a second return value that its setjmp
 // support passes between its own functions, and an exit that never happens.
 function moduleImports() {
@@ -72,17 +61,6 @@ class CalcEngine {
       selectionStart: this.exports.calc_argument_start(start),
       selectionEnd: this.exports.calc_argument_end(start),
     };
-  }
-
-  setting(number) {
-    return this.textAt(this.exports.calc_setting(number));
-  }
-
-  // A link's text as drawn: the label and the clickable name.
-  linkText(number) {
-    const text = this.textAt(this.exports.calc_link_text(number));
-    const split = this.exports.calc_link_split();
-    return { label: text.slice(0, split), name: text.slice(split) };
   }
 }
 
