@@ -10,6 +10,7 @@
 #   CALC_FUZZ_SECONDS=N  fuzzing time (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
+tools/refuse_sudo.sh ./test.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 step() { printf '\n==== %s ====\n' "$*"; }

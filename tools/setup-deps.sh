@@ -5,8 +5,10 @@
 #   tools/setup-deps.sh build win32      packages for a native and a Windows build
 #   tools/setup-deps.sh --list           the groups and their packages
 #
-# Runs apt-get as root, or through sudo. Without either it names the missing
-# packages and stops. To add a group, add one line to the table below.
+# Runs apt-get as root. Otherwise it starts itself again through sudo, which
+# asks for the password (once) on the terminal; where sudo cannot ask (no
+# terminal, or no sudo at all) it names the command to run and stops.
+# To add a group, add one line to the table below.
 set -euo pipefail
 
 # group   packages (":i386" marks a package of the 32-bit architecture)
@@ -20,6 +22,7 @@ wine      wine wine32:i386 fonts-wine
 e2e       wine wine32:i386 fonts-wine xvfb x11-apps libx11-6 imagemagick python3
 web       emscripten nodejs python3
 webtest   chromium firefox-esr webkit2gtk-driver xvfb nodejs npm python3
+measure   debootstrap
 '
 
 usage() {
@@ -30,6 +33,11 @@ usage() {
 
 packages_of() {
   awk -v g="$1" '$1 == g { $1 = ""; print }' <<<"$GROUPS_TABLE"
+}
+
+# sudo reads the password from the controlling terminal, not from stdin.
+can_ask_on_terminal() {
+  (: </dev/tty) 2>/dev/null
 }
 
 installed() {
@@ -64,20 +72,28 @@ if [[ ${#missing[@]} -eq 0 ]]; then
   exit 0
 fi
 
-if [[ $(id -u) -eq 0 ]]; then
-  as_root=()
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-  as_root=(sudo)
-else
-  echo "setup-deps: missing packages: ${missing[*]}" >&2
-  echo "setup-deps: install them as root (apt-get install ${missing[*]}), or run this script as root" >&2
-  $needs_i386 && echo "setup-deps: the :i386 ones need 'dpkg --add-architecture i386' and 'apt-get update' first" >&2
+if [[ $(id -u) -ne 0 ]]; then
+  echo "setup-deps: missing packages: ${missing[*]}"
+  self=$(realpath "$0")
+  if command -v sudo >/dev/null 2>&1; then
+    # One sudo for the whole installation, so the password is asked once.
+    if sudo -n true 2>/dev/null || can_ask_on_terminal; then
+      echo "setup-deps: installing them through sudo"
+      exec sudo -- "$self" "$@"
+    fi
+    echo "setup-deps: sudo needs a password and there is no terminal to ask for it; in a terminal, run" >&2
+    echo "  sudo $self $*" >&2
+  else
+    echo "setup-deps: there is no sudo; as root, run" >&2
+    echo "  su -c '$self $*'" >&2
+  fi
+  echo "setup-deps: then run your command again" >&2
   exit 1
 fi
 
 if $needs_i386 && ! dpkg --print-foreign-architectures | grep -qx i386; then
-  "${as_root[@]}" dpkg --add-architecture i386
+  dpkg --add-architecture i386
 fi
 echo "setup-deps: installing ${missing[*]}"
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+apt-get update
+DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
