@@ -14,7 +14,7 @@ if [[ $(id -u) -eq 0 && -n "${SUDO_USER:-}" && "$SUDO_USER" != root ]]; then
   exit 1
 fi
 
-foreign=$(find build -maxdepth 2 ! -user "$(id -u)" -print -quit 2>/dev/null || true)
+foreign=$(find build -maxdepth 1 ! -user "$(id -u)" -print -quit 2>/dev/null || true)
 if [[ -n "$foreign" ]]; then
   echo "$command: $foreign belongs to another user (an earlier run with sudo?); give build/ back with: sudo chown -R $(id -un): build" >&2
   exit 1

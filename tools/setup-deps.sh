@@ -4,6 +4,7 @@
 #
 #   tools/setup-deps.sh build win32      packages for a native and a Windows build
 #   tools/setup-deps.sh --list           the groups and their packages
+#   tools/setup-deps.sh --packages GROUP...   the packages of these groups
 #
 # Runs apt-get as root. Otherwise it starts itself again through sudo, which
 # asks for the password (once) on the terminal; where sudo cannot ask (no
@@ -26,7 +27,7 @@ measure   debootstrap
 '
 
 usage() {
-  echo "usage: $0 GROUP... | --list" >&2
+  echo "usage: $0 GROUP... | --list | --packages GROUP..." >&2
   echo "groups:$(awk 'NF { printf " %s", $1 }' <<<"$GROUPS_TABLE")" >&2
   exit 2
 }
@@ -50,12 +51,23 @@ if [[ "$1" == "--list" ]]; then
   exit 0
 fi
 
+print_only=false
+if [[ "$1" == "--packages" ]]; then
+  print_only=true
+  shift
+  [[ $# -gt 0 ]] || usage
+fi
+
 wanted=()
 for group in "$@"; do
   read -r -a list <<<"$(packages_of "$group")"
   [[ ${#list[@]} -gt 0 ]] || { echo "$0: unknown group '$group'" >&2; usage; }
   wanted+=("${list[@]}")
 done
+if $print_only; then
+  printf '%s\n' "${wanted[@]}" | sort -u
+  exit 0
+fi
 
 missing=()
 needs_i386=false
