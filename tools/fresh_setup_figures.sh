@@ -52,6 +52,8 @@ deb http://deb.debian.org/debian-security bookworm-security main
 EOF
   # The Wine packages are of the 32-bit architecture; setup-deps adds it too.
   chroot "$fresh" dpkg --add-architecture i386
+  # debootstrap keeps the base system's archives; an installed system has none.
+  chroot "$fresh" apt-get clean
 fi
 chroot "$fresh" apt-get update -qq >&2
 
