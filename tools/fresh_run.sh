@@ -11,6 +11,8 @@
 #
 # ./run.sh shows its window in a virtual X display started here. The copy is
 # removed afterwards (CALC_KEEP_FRESH=1 keeps it in build/fresh-debian/run).
+# On a network whose HTTPS goes through a proxy with its own certificate
+# authority, CALC_FRESH_CA=FILE gives node and npm that certificate.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +32,11 @@ rm -rf "$machine"
 cp -a "$base" "$machine"
 mkdir "$machine/root/calc"
 git archive HEAD | tar -x -C "$machine/root/calc"
+extra_ca=()
+if [[ -n "${CALC_FRESH_CA:-}" ]]; then
+  cp "$CALC_FRESH_CA" "$machine/root/network-ca.crt"
+  extra_ca=(NODE_EXTRA_CA_CERTS=/root/network-ca.crt)
+fi
 
 display_number=$(for n in $(seq 90 120); do [[ -e /tmp/.X11-unix/X$n ]] || { echo "$n"; break; }; done)
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
@@ -76,7 +83,7 @@ watcher=$!
 status=0
 timeout -k 10 "$limit" chroot "$machine" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  DISPLAY=":$display_number" CALC_WEB_PORT="$port" \
+  DISPLAY=":$display_number" CALC_WEB_PORT="$port" "${extra_ca[@]}" \
   bash -c 'cd /root/calc && exec "$@"' fresh-run "$@" </dev/null 2>&1 | stamp || status=$?
 kill "$watcher" 2>/dev/null || true
 echo "fresh_run: '$*' ended with status $status after $(echo "$(date +%s.%N) - $start" | bc | cut -d. -f1) s (limit $limit s)"
