@@ -12,20 +12,8 @@ rm -rf "$2" && mkdir -p "$2/bin"
 work=$(realpath "$2")
 setup="$source_dir/tools/setup-deps.sh"
 refuse="$source_dir/tools/refuse_sudo.sh"
-failures=0
-passes=0
-
-expect() {  # name, expected, actual
-  if [[ "$2" == "$3" ]]; then
-    echo "PASS $1"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $1"
-    echo "  expected: $(printf '%q' "$2")"
-    echo "  got:      $(printf '%q' "$3")"
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=expect.sh
+source "$(dirname "$0")/expect.sh"
 
 stubs="$work/bin"
 log="$work/calls.log"
@@ -134,5 +122,4 @@ expect "a build/ left by another user (an earlier sudo run) is named with the fi
 status 1" \
   "$(run_refuse $((owner + 1)) '')"
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+expect_summary
