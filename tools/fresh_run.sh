@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times one command of README.md's quick start on a fresh machine: a new copy
-# of the minimal Debian 12 that tools/fresh_setup_figures.sh made, holding
-# this checkout's committed files, where the command installs its packages
+# of the minimal Debian 12 that tools/fresh_setup_figures.sh made, holding a
+# clone of this checkout's commit (and git, which made it; the release check
+# needs a checkout), where the command installs its packages
 # from deb.debian.org and builds. Every output line is stamped with the
 # seconds since the start; so is the moment the calculator's window is
 # shown and the moment the web page first answers. The command is stopped
@@ -30,8 +31,10 @@ fi
 machine=build/fresh-debian/run
 rm -rf "$machine"
 cp -a "$base" "$machine"
-mkdir "$machine/root/calc"
-git archive HEAD | tar -x -C "$machine/root/calc"
+git clone -q --no-checkout "$PWD" "$machine/root/calc"
+git -C "$machine/root/calc" checkout -q "$(git rev-parse HEAD)"
+chroot "$machine" apt-get install -qq -y --no-install-recommends git >/dev/null
+chroot "$machine" apt-get clean
 extra_ca=()
 if [[ -n "${CALC_FRESH_CA:-}" ]]; then
   cp "$CALC_FRESH_CA" "$machine/root/network-ca.crt"
