@@ -33,8 +33,6 @@ rm -rf "$machine"
 cp -a "$base" "$machine"
 git clone -q --no-checkout "$PWD" "$machine/root/calc"
 git -C "$machine/root/calc" checkout -q "$(git rev-parse HEAD)"
-chroot "$machine" apt-get install -qq -y --no-install-recommends git >/dev/null
-chroot "$machine" apt-get clean
 extra_ca=()
 if [[ -n "${CALC_FRESH_CA:-}" ]]; then
   cp "$CALC_FRESH_CA" "$machine/root/network-ca.crt"
@@ -51,7 +49,12 @@ cleanup() {
   for mount in tmp/.X11-unix dev/pts dev sys proc; do
     mountpoint -q "$machine/$mount" && umount -l "$machine/$mount"
   done
-  [[ -n "${CALC_KEEP_FRESH:-}" ]] || rm -rf "$machine"
+  # Never remove files through a mount that is still there (the host's /dev).
+  if grep -q " $(realpath "$machine")/" /proc/mounts; then
+    echo "fresh_run: $machine still has mounts; not removed" >&2
+  elif [[ -z "${CALC_KEEP_FRESH:-}" ]]; then
+    rm -rf "$machine"
+  fi
 }
 trap cleanup EXIT
 for mount in proc sys dev dev/pts; do mount --bind "/$mount" "$machine/$mount"; done
@@ -59,6 +62,8 @@ Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 mkdir -p "$machine/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$machine/tmp/.X11-unix"
+chroot "$machine" apt-get install -qq -y --no-install-recommends git >/dev/null
+chroot "$machine" apt-get clean
 
 start=$(date +%s.%N)
 stamp() {
