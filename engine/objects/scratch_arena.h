@@ -35,11 +35,11 @@
 // 312 for the 13 names compared on the way to sin); the token list's
 // doublings add up to 16 bytes a token on top. Any change in these steps
 // moves the limits the user sees: tests/data/deep_inputs.txt holds the
-// largest admitted input of each shape, and arena_limits_test.cpp checks
-// it. Records that follow one another (a String and its text, a list and
-// its first slot, a token's records) may be taken in one step where all of
-// them fit: the bytes are the same, and tests/engine/arena_edge_test.cpp
-// checks that the same step runs out of room.
+// largest admitted input of each shape, as tools/derive_deep_inputs.cpp
+// measures it. Some of these bytes are only charged (the lexeme buffer, the
+// Strings of the name comparisons): the rule counts them, nothing reads
+// them. Steps that follow one another are placed and taken together by an
+// ArenaRun (objects/arena_run.h), which puts each where its own step would.
 #pragma once
 
 #include <cstdint>
