@@ -79,14 +79,8 @@ class Parser {
   bool current_is(TokenKind kind) const { return current_token()->kind == kind; }
   Node* parse_top();
   Node* parse_sum();
-  template <int LEVEL>
-  Node* parse_binary();
-  template <int LEVEL>
-  Node* parse_operand();
-  template <int LEVEL>
-  Node* parse_operators(Node* left, TokenKind op);
-  template <int LEVEL>
-  Node* parse_operators_out_of_line(Node* left, TokenKind op);
+  Node* parse_product();
+  Node* parse_product_operators(Node* left, TokenKind op);
   Node* parse_unary();
   Node* parse_signed(TokenKind sign);
   Node* parse_primary();
