@@ -26,8 +26,8 @@ std::string calc(const std::string& input) {
 
 bool admitted(const DeepInput& shape, int n) { return calc(shape.build(n)) != TOO_COMPLEX; }
 
-// The largest n before the first one that is too complex, or 0 when no n
-// up to MOST_REPEATS is. Every shape only grows with n, so a doubling and a
+// The largest n before the first one that is too complex, or 0 when n = 1
+// already is or no n up to MOST_REPEATS is. Every shape only grows with n, so a doubling and a
 // halving search find it.
 int largest_admitted(const DeepInput& shape) {
   int low = 1;  // admitted, or the shape is wrong
@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
       const DeepInput& row = rows.front();
       const int largest = largest_admitted(row);
       if (largest == 0) {
-        std::fprintf(stderr, "derive-deep-inputs: %s: no n from 1 to %d has a limit\n", row.name.c_str(), MOST_REPEATS);
+        std::fprintf(stderr, "derive-deep-inputs: %s: n = 1 is too complex, or no n up to %d is\n", row.name.c_str(),
+                     MOST_REPEATS);
         return 1;
       }
       const std::string result = calc(row.build(largest));
