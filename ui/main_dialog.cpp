@@ -1,10 +1,12 @@
 #include "main_dialog.h"
 
 #include "about_box.h"
+#include "accessible_object.h"
 #include "app_instance.h"
 #include "calc_request.h"
 #include "function_picker.h"
 #include "resource_ids.h"
+#include "result_announcement.h"
 #include "settings.h"
 #include "web_address.h"
 
@@ -17,6 +19,7 @@ void init_window(HWND window) {
   CheckDlgButton(window, IDC_DEGREES, BST_CHECKED);
   HICON icon = LoadIconA(app_instance, MAKEINTRESOURCEA(IDI_APP_ICON));
   SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  prepare_result_announcement(window);
 }
 
 // A click, Space or an arrow key on a unit button: the platform checks
@@ -72,6 +75,7 @@ void recalculate(HWND window) {
   request.degrees = IsDlgButtonChecked(window, IDC_DEGREES) == BST_CHECKED ? 1 : 0;
   request.calculate();
   SetDlgItemTextA(window, IDC_RESULT, request.result);
+  result_changed(window);
 }
 
 INT_PTR CALLBACK main_dialog_proc(HWND window, UINT message, WPARAM wparam, LPARAM) {
@@ -82,6 +86,15 @@ INT_PTR CALLBACK main_dialog_proc(HWND window, UINT message, WPARAM wparam, LPAR
       return TRUE;
     case WM_COMMAND:
       return on_command(window, LOWORD(wparam), HIWORD(wparam));
+    case WM_TIMER:
+      if (wparam != ANNOUNCE_TIMER) return FALSE;
+      announce_result(window);
+      return TRUE;
+    case WM_GETOBJECT:
+      // A screen reader asking for the window itself is present as well;
+      // the platform's object answers.
+      load_oleacc();
+      return FALSE;
     default:
       return FALSE;
   }
