@@ -194,8 +194,8 @@ void check_announcements(CheckLog& log, WinEventWatch& watch, const CalcProcess&
   focus_input_at_end(calc);
   log.require("the input box can be cleared", clear_input(calc), quoted(input_of(calc)));
   expect_one_announcement(log, watch, calc, "clearing the input");
-  type_burst(log, calc, "sin(90)+");
-  expect_one_announcement(log, watch, calc, "typing \"sin(90)+\" (a message)");
+  type_burst(log, calc, "sin(90)+x");
+  expect_one_announcement(log, watch, calc, "typing \"sin(90)+x\" (a message)");
   press_key(VK_BACK);
   expect_one_announcement(log, watch, calc, "Backspace (a value)");
   click_control(calc, ids::RADIANS);
