@@ -218,11 +218,15 @@ void run_accessibility_suite(Suite& suite, CalcProcess& calc) {
   expect_no_announcement(log, live_regions, "typing before any client asked");
   log.expect_true("before any client asked, the calculator has not loaded oleacc",
                   !has_module(loaded_modules(calc.process_id()), OLEACC), "it has");
+  // A screen reader that asks for the window alone, none of its controls.
+  log.require("the calculator window has an accessible object", Accessible(calc.window()).exists(), "none");
+  log.expect_true("once a client asked for the window, the calculator has loaded oleacc",
+                  has_module(loaded_modules(calc.process_id()), OLEACC), "it has not");
+  type_burst(log, calc, "*2");
+  expect_one_announcement(log, live_regions, calc, "typing once a client asked for the window");
   check_box(log, calc.control(ids::INPUT), "Type any math expression here:");
   check_box(log, calc.control(ids::RESULT), "See result here:");
   check_about_link(log, calc);
-  log.expect_true("once a client asked a link, the calculator has loaded oleacc",
-                  has_module(loaded_modules(calc.process_id()), OLEACC), "it has not");
   check_site_link(suite, calc);
   check_announcements(log, live_regions, calc);
 }
