@@ -19,7 +19,6 @@ void init_window(HWND window) {
   CheckDlgButton(window, IDC_DEGREES, BST_CHECKED);
   HICON icon = LoadIconA(app_instance, MAKEINTRESOURCEA(IDI_APP_ICON));
   SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  prepare_result_announcement(window);
 }
 
 // A click, Space or an arrow key on a unit button: the platform checks
@@ -83,6 +82,7 @@ INT_PTR CALLBACK main_dialog_proc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_INITDIALOG:
       // No recalculation yet: the result box stays empty until the first edit.
       init_window(window);
+      prepare_result_announcement(window);
       return TRUE;
     case WM_COMMAND:
       return on_command(window, LOWORD(wparam), HIWORD(wparam));
