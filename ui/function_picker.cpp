@@ -4,6 +4,7 @@
 
 #include "function_table.h"
 #include "link_control.h"
+#include "named_control.h"
 #include "resource_ids.h"
 
 char chosen_template[100];
@@ -51,6 +52,9 @@ INT_PTR on_command(HWND picker, int id, int code) {
   }
 }
 
+// The list holds what the picker's caption says.
+void read_picker_caption(HWND list, char* name, int size) { GetWindowTextA(GetParent(list), name, size); }
+
 // Focusing the way keyboard navigation does selects the box's whole text.
 void focus_input(HWND window, HWND input) {
   SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(input), TRUE);
@@ -63,6 +67,7 @@ INT_PTR CALLBACK picker_dialog_proc(HWND picker, UINT message, WPARAM wparam, LP
     case WM_INITDIALOG:
       chosen_template[0] = '\0';
       fill_list(picker);
+      name_control(GetDlgItem(picker, IDC_FUNCTION_LIST), read_picker_caption);
       return TRUE;
     case WM_COMMAND:
       return on_command(picker, LOWORD(wparam), HIWORD(wparam));

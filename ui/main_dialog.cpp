@@ -1,10 +1,12 @@
 #include "main_dialog.h"
 
 #include "about_box.h"
+#include "accessible_object.h"
 #include "app_instance.h"
 #include "calc_request.h"
 #include "function_picker.h"
 #include "resource_ids.h"
+#include "result_announcement.h"
 #include "settings.h"
 #include "web_address.h"
 
@@ -72,6 +74,7 @@ void recalculate(HWND window) {
   request.degrees = IsDlgButtonChecked(window, IDC_DEGREES) == BST_CHECKED ? 1 : 0;
   request.calculate();
   SetDlgItemTextA(window, IDC_RESULT, request.result);
+  result_changed(window);
 }
 
 INT_PTR CALLBACK main_dialog_proc(HWND window, UINT message, WPARAM wparam, LPARAM) {
@@ -79,9 +82,19 @@ INT_PTR CALLBACK main_dialog_proc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_INITDIALOG:
       // No recalculation yet: the result box stays empty until the first edit.
       init_window(window);
+      prepare_result_announcement(window);
       return TRUE;
     case WM_COMMAND:
       return on_command(window, LOWORD(wparam), HIWORD(wparam));
+    case WM_TIMER:
+      if (wparam != ANNOUNCE_TIMER) return FALSE;
+      announce_result(window);
+      return TRUE;
+    case WM_GETOBJECT:
+      // A screen reader asking for the window itself is present as well;
+      // the platform's object answers.
+      load_oleacc();
+      return FALSE;
     default:
       return FALSE;
   }
