@@ -69,6 +69,15 @@ function optionBoxes() {
   });
 }
 
+// How many rows of the list's line height its content box holds: the list is
+// as high as its entries, whatever row height the engine would give it.
+function listRows() {
+  const list = document.getElementById('function-list');
+  const style = getComputedStyle(list);
+  const content = list.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+  return content / parseFloat(style.lineHeight);
+}
+
 // The colours in the screenshot's strip beside the list's content, where its
 // scrollbar goes: one colour means no scrollbar is drawn there (what
 // firefox's list box does with the platform's scrollbar).
@@ -106,6 +115,7 @@ inEachEngine('the layout', (engine) => {
       const list = measured.boxes['function-list'];
       const options = await page.evaluate(optionBoxes);
       assert.equal(options.length, module.functionEntries().length);
+      assert.equal(await page.evaluate(listRows), options.length, `${size}: the list's height in rows`);
       options.filter((option) => option.bottom > option.top)
         .forEach((option, i) => assertInside(option, list, `${size}: entry ${i + 1}`));
       const dialog = await page.evaluate(measure, [[], 'picker']);
