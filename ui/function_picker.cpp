@@ -8,14 +8,14 @@
 #include "resource_ids.h"
 
 char chosen_template[100];
-static_assert(sizeof chosen_template >= sizeof(FunctionTemplate::text), "a template must fit");
+static_assert(sizeof chosen_template >= sizeof(FunctionEntry::inserted), "a template must fit");
 
 namespace {
 
 void fill_list(HWND picker) {
-  for (const char* entry : function_table) {
+  for (const FunctionEntry& entry : function_table) {
     SendDlgItemMessageA(picker, IDC_FUNCTION_LIST, LB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>(entry));
+                        reinterpret_cast<LPARAM>(entry.shown));
   }
   SendDlgItemMessageA(picker, IDC_FUNCTION_LIST, LB_SELECTSTRING, static_cast<WPARAM>(-1),
                       reinterpret_cast<LPARAM>("abs"));
@@ -30,8 +30,8 @@ void choose(HWND picker, int id) {
     EndDialog(picker, IDCANCEL);
     return;
   }
-  FunctionTemplate text = make_template(function_table[index]);
-  std::memcpy(chosen_template, text.text, sizeof text.text);
+  const FunctionEntry& entry = function_table[index];
+  std::memcpy(chosen_template, entry.inserted, sizeof entry.inserted);
   SetCursor(link_cursor);
   EndDialog(picker, id);
 }

@@ -11,7 +11,7 @@ namespace {
 // One request for the page's whole life: the engine is not re-entrant, the
 // page calculates one input at a time, and nothing is allocated per call.
 CalcRequest request;
-FunctionTemplate chosen;
+const char* chosen = "";
 
 }  // namespace
 
@@ -31,19 +31,19 @@ const char* calc_calculate(int degrees) {
 int calc_function_count() { return FUNCTION_COUNT; }
 
 const char* calc_function_entry(int index) {
-  return index >= 0 && index < FUNCTION_COUNT ? function_table[index] : "";
+  return index >= 0 && index < FUNCTION_COUNT ? function_table[index].shown : "";
 }
 
 // The text that choosing entry `index` inserts; it stays chosen for
 // calc_argument_start and calc_argument_end.
 const char* calc_choose_function(int index) {
-  chosen = make_template(calc_function_entry(index));
-  return chosen.text;
+  chosen = index >= 0 && index < FUNCTION_COUNT ? function_table[index].inserted : "";
+  return chosen;
 }
 
 // The selection after the chosen text was inserted at `start`.
-int calc_argument_start(int start) { return argument_selection(chosen.text, start).start; }
-int calc_argument_end(int start) { return argument_selection(chosen.text, start).end; }
+int calc_argument_start(int start) { return argument_selection(chosen, start).start; }
+int calc_argument_end(int start) { return argument_selection(chosen, start).end; }
 
 // The module's stack in bytes, for the test that compares it with the need.
 int calc_stack_size() {

@@ -13,20 +13,16 @@ namespace calc {
 
 namespace {
 
-// The double nearest to pi, as the literal 3.1415926535897932384626433832795
-// converts (a test checks it). A plain constant: a function-local static
-// would need a thread-safe-initialisation guard in the Windows build.
-constexpr double PI_VALUE = 0x1.921fb54442d18p+1;
-
-constexpr double E_VALUE = 2.718281828459045;
-
 struct Constant {
   BuiltinName name;
   double value;
 };
 
-// Tested in this order, one arena String per name up to the match.
-constexpr Constant CONSTANTS[] = {{builtin_name("pi"), PI_VALUE}, {builtin_name("e"), E_VALUE}};
+// The constants of the table of built-ins, in its lookup order.
+constexpr Constant CONSTANTS[] = {
+#define CALC_CONSTANT(name, value, picker_entry, inserted) {builtin_name(name), value},
+#include "evaluation/builtins.def"
+};
 
 double constant_value(const Node& identifier) {
   const String& name = *static_cast<const String*>(identifier.left.ptr);

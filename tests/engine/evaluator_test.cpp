@@ -196,6 +196,15 @@ TEST(Evaluator, NameErrors) {
   }
 }
 
+// The functions of the table of built-ins, in its order.
+const struct {
+  const char* name;
+  int arity;
+} TABLE_FUNCTIONS[] = {
+#define CALC_FUNCTION(name, arity, computed_by, picker_entry, inserted) {name, arity},
+#include "evaluation/builtins.def"
+};
+
 // The k-th function of the table costs k name comparisons, each a new arena
 // String, so the cost grows along the table; a constant costs one or two.
 TEST(Evaluator, NameLookupCostsOneStringPerComparison) {
@@ -207,12 +216,12 @@ TEST(Evaluator, NameLookupCostsOneStringPerComparison) {
     fresh.trapped([&] { tree->evaluate(true); });
     return scratch_arena.used - before;
   };
-  const char* const table_order[] = {"abs(1)", "acos(1)", "asin(1)", "atan(1)", "atan2(1,1)",
-                                     "cos(1)", "exp(1)",  "ln(1)",   "log(1,2)", "log10(1)",
-                                     "power(1,1)", "sign(1)", "sin(1)", "sqrt(1)", "tan(1)", "tanh(1)"};
   std::int32_t previous = 0;
-  for (const char* call : table_order) {
-    const std::int32_t bytes = evaluation_bytes(call);
+  for (const auto& function : TABLE_FUNCTIONS) {
+    std::string call = function.name;
+    for (int i = 0; i < function.arity; ++i) call += i == 0 ? "(1" : ",1";
+    call += ")";
+    const std::int32_t bytes = evaluation_bytes(call.c_str());
     EXPECT_GT(bytes, previous + 16) << call;
     previous = bytes;
   }

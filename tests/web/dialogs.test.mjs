@@ -19,6 +19,7 @@ function pickerState() {
   return {
     open: document.getElementById('picker').open,
     options: [...document.getElementById('function-list').options].map((option) => option.text),
+    rows: document.getElementById('function-list').size,
     selected: document.getElementById('function-list').selectedIndex,
     focus: document.activeElement.id,
   };
@@ -47,11 +48,11 @@ inEachEngine('the dialogs', (browser) => {
       return value.slice(start, end);
     }
 
-    test('opens with the 18 entries of the window, abs(x) selected', async () => {
+    test('opens with the entries of the window, all in view, abs(x) selected', async () => {
       const page = await pageWithInput('');
       await page.click('#functions');
       assert.deepEqual(await page.evaluate(pickerState),
-                       { open: true, options: ENTRIES, selected: 0, focus: 'function-list' });
+                       { open: true, options: ENTRIES, rows: ENTRIES.length, selected: 0, focus: 'function-list' });
       await page.screenshot('web-picker.png');
       await page.expectClean();
       await page.close();

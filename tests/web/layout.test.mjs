@@ -1,5 +1,5 @@
 // The page's layout in every engine, measured: at the desktop, tablet and
-// phone sizes everything fits (the 18 picker entries without scrolling, the
+// phone sizes everything fits (the picker's entries without scrolling, the
 // About box whole, the longest messages on the result box); on a landscape
 // phone the picker scrolls with a scrollbar and the About box opens at its
 // top. Screenshots of each state go to the engine's screenshot folder.
@@ -59,7 +59,7 @@ function assertNoScrolling(scroll, what) {
   assert.ok(scroll.scrollHeight <= scroll.clientHeight + 1, `${what} scrolls: ${JSON.stringify(scroll)}`);
 }
 
-// The 18 entries' own boxes where the engine lays options out (WebKit draws
+// The entries' own boxes where the engine lays options out (WebKit draws
 // a list box's rows itself and gives them no box: there the list must show
 // its whole content without scrolling).
 function optionBoxes() {
@@ -67,6 +67,15 @@ function optionBoxes() {
     const { left, top, right, bottom } = option.getBoundingClientRect();
     return { left, top, right, bottom };
   });
+}
+
+// How many rows of the list's line height its content box holds: the list is
+// as high as its entries, whatever row height the engine would give it.
+function listRows() {
+  const list = document.getElementById('function-list');
+  const style = getComputedStyle(list);
+  const content = list.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+  return content / parseFloat(style.lineHeight);
 }
 
 // The colours in the screenshot's strip beside the list's content, where its
@@ -96,7 +105,7 @@ inEachEngine('the layout', (engine) => {
   for (const [width, height] of FITTING) {
     const size = `${width}x${height}`;
 
-    test(`at ${size} the picker shows all 18 entries without scrolling`, async () => {
+    test(`at ${size} the picker shows all entries without scrolling`, async () => {
       const page = await engine.open({ viewport: { width, height } });
       await openPicker(page);
       const measured = await page.evaluate(measure, [['picker', 'picker-title', 'function-list', 'select', 'close'], 'function-list']);
@@ -105,7 +114,8 @@ inEachEngine('the layout', (engine) => {
       assertNoScrolling(measured.scroll, `${size}: the list`);
       const list = measured.boxes['function-list'];
       const options = await page.evaluate(optionBoxes);
-      assert.equal(options.length, 18);
+      assert.equal(options.length, module.functionEntries().length);
+      assert.equal(await page.evaluate(listRows), options.length, `${size}: the list's height in rows`);
       options.filter((option) => option.bottom > option.top)
         .forEach((option, i) => assertInside(option, list, `${size}: entry ${i + 1}`));
       const dialog = await page.evaluate(measure, [[], 'picker']);

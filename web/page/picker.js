@@ -9,9 +9,11 @@ export class FunctionPicker {
     this.engine = engine;
     Object.assign(this, elements);
     this.saved = null;
-    // The entries never change: the list is filled once.
+    // The entries never change: the list is filled once, and shows them all.
     const entries = engine.functionEntries();
     this.list.replaceChildren(...entries.map((entry) => new Option(entry, entry)));
+    this.list.size = entries.length;
+    this.list.style.setProperty('--entries', entries.length);
     this.firstSelected = Math.max(0, entries.findIndex((entry) => entry.startsWith(FIRST_SELECTED)));
     this.opener.addEventListener('click', () => this.open());
     this.select.addEventListener('click', () => this.choose());

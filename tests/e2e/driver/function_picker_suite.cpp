@@ -1,7 +1,6 @@
 // The function picker: its list, and how a chosen entry lands in the input
 // box (Enter, double-click, "Select" over a selection, "Close", Escape, the
 // constants without an argument), and the link hand that choosing leaves.
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,11 @@ const char PICKER_CAPTION[] = "Available functions";
 
 // The picker's table, which is in the sorted list box's order: the list must
 // show exactly it.
-const std::vector<std::string> ENTRIES(std::begin(function_table), std::end(function_table));
+const std::vector<std::string> ENTRIES = [] {
+  std::vector<std::string> shown;
+  for (const FunctionEntry& entry : function_table) shown.push_back(entry.shown);
+  return shown;
+}();
 
 long index_of_entry(const std::string& entry) {
   for (std::size_t i = 0; i < ENTRIES.size(); ++i)
