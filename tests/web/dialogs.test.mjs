@@ -10,6 +10,8 @@ import { inEachEngine } from './support/engines.mjs';
 
 const engine = await loadModule();
 const texts = pageTexts();
+// What a link shows of its text.
+const shownParts = ({ label, name }) => ({ label, name });
 const ENTRIES = engine.functionEntries();
 
 function pickerState() {
@@ -165,8 +167,8 @@ inEachEngine('the dialogs', (browser) => {
       assert.deepEqual(shown, {
         notice: texts.CALC_ABOUT_NOTICE.split('\n\n'),
         product: texts.CALC_VERSION_LINE,
-        build: texts.CALC_PAGE_BUILD_LINK_TEXT,
-        author: texts.CALC_AUTHOR_LINK_TEXT,
+        build: shownParts(texts.CALC_PAGE_BUILD_LINK_TEXT),
+        author: shownParts(texts.CALC_AUTHOR_LINK_TEXT),
         ok: texts.CALC_OK_TEXT,
       });
       await page.screenshot('web-about.png');

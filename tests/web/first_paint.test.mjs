@@ -57,6 +57,12 @@ describe('the served HTML', () => {
     await context.close();
   });
 
+  test('was built from link texts split at their one colon', () => {
+    const links = Object.values(texts).filter((text) => typeof text === 'object');
+    assert.ok(links.length >= 3);
+    for (const { text, label, name } of links) assert.equal(`${label}:${name}`, text);
+  });
+
   // The page is the online version and was not built by the window's
   // compiler: its build line names the compiler that built it, after the
   // window's label.

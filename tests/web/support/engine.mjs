@@ -17,7 +17,8 @@ export function loadProbe() {
 }
 
 // The texts as web/page_texts.cpp wrote them for the site build: name to
-// text, or to a link's { label, name } as the window splits it.
+// text, or to a link's { text, label, name }: its window text and its parts
+// as the window splits it.
 export function pageTexts() {
   return JSON.parse(readFileSync(join(PAGE_DATA, 'page_texts.json'), 'utf8'));
 }
