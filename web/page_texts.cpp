@@ -42,7 +42,9 @@ bool append_text(std::string& json, const ShownText& shown) {
   if (!shown.link) return append_json_string(json, shown.text);
   static LinkText link;  // 1000 bytes: not on the stack
   split_link_text(shown.text, link);
-  json += "{\"label\": ";
+  json += "{\"text\": ";
+  if (!append_json_string(json, shown.text)) return false;
+  json += ", \"label\": ";
   if (!append_json_string(json, std::string(link.text, link.split))) return false;
   json += ", \"name\": ";
   if (!append_json_string(json, link.text + link.split)) return false;
@@ -54,8 +56,9 @@ bool append_text(std::string& json, const ShownText& shown) {
 
 extern "C" {
 
-// One JSON object, name to text or to {label, name}; "" if a text is not
-// plain ASCII.
+// One JSON object, name to text or, for a link text, to {text, label, name}:
+// its window text and what the window draws of it; "" if a text is not plain
+// ASCII.
 const char* page_texts_json() {
   static std::string json;
   json = "{\n";
