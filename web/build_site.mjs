@@ -64,7 +64,9 @@ function placeholderHtml(name, part, csp) {
   if (!Object.hasOwn(texts, name)) throw new Error(`build_site: no text ${name} in ${options.texts}`);
   const text = texts[name];
   const isLink = typeof text === 'object';
-  if (isLink !== (part === 'label' || part === 'name')) throw new Error(`build_site: {{${name}:${part}}} does not fit its text`);
+  if (isLink !== (part === 'label' || part === 'name')) {
+    throw new Error(`build_site: {{${name}:${part}}} does not fit its text`);
+  }
   if (isLink) return escapeHtml(text[part]);
   if (!part) return escapeHtml(text);
   if (part === 'paragraphs') return text.split(/\n\n+/).map((paragraph) => `<p>${escapeHtml(paragraph)}</p>`).join('');

@@ -73,7 +73,9 @@ describe('the window logic compiled into the module', () => {
       ['exp(x)', { text: 'exp(0)', argumentStart: 4, argumentEnd: 5 }],
       ['pi', { text: 'pi', argumentStart: 2, argumentEnd: 2 }],
     ];
-    for (const [entry, choice] of choices) assert.deepEqual(engine.chooseFunction(entries.indexOf(entry)), choice, entry);
+    for (const [entry, choice] of choices) {
+      assert.deepEqual(engine.chooseFunction(entries.indexOf(entry)), choice, entry);
+    }
   });
 });
 

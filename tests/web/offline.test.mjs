@@ -110,10 +110,8 @@ describe('the served site offline', () => {
 
   test('a new build replaces the old one and its cache on the next visit', async () => {
     const texts = pageTexts();
-    const newVersion = (text) => text.replace(/\d+\.\d+$/, '9.9');
-    const newBuild = buildSite({
-      texts: { ...texts, CALC_CAPTION: newVersion(texts.CALC_CAPTION), CALC_VERSION_LINE: newVersion(texts.CALC_VERSION_LINE) },
-    });
+    const newVersion = (name) => ({ [name]: texts[name].replace(/\d+\.\d+$/, '9.9') });
+    const newBuild = buildSite({ texts: { ...texts, ...newVersion('CALC_CAPTION'), ...newVersion('CALC_VERSION_LINE') } });
     folders.push(newBuild.folder);
     const served = await serveCopy(SITE);
     const context = await browser.newContext();
