@@ -3,29 +3,20 @@
 #include <cstdio>
 #include <string>
 
-#include "objects/error_trap.h"
-#include "objects/scratch_arena.h"
-#include "syntax/parser.h"
+#include "engine_test_support.h"
 
 namespace calc {
 namespace {
 
 // "no tree", the tree's value (degrees) printed with %.17g, or the message.
 std::string outcome(const std::string& input) {
-  scratch_arena.reset();
-  Parser parser;
-  std::string out;
-  const char* message = run_trapped([&] {
-    Node* tree = parser.parse(StringPtr::from_text(input.c_str()));
-    if (!tree) {
-      out = "no tree";
-      return;
-    }
-    char value[64];
-    std::snprintf(value, sizeof value, "%.17g", tree->evaluate(true));
-    out = value;
-  });
-  return message ? message : out;
+  double value = 0.0;
+  bool has_tree;
+  if (const char* message = calc_test::FreshParse().evaluate(input, true, value, has_tree)) return message;
+  if (!has_tree) return "no tree";
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
 }
 
 struct ParseCase {
@@ -77,9 +68,10 @@ const ParseCase PARSE_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Parser, ParserTable, ::testing::ValuesIn(PARSE_CASES));
 
 TEST(Parser, PrefixSignsAreZeroPlusOrMinusX) {
-  scratch_arena.reset();
-  Parser parser;
-  Node* tree = parser.parse(StringPtr::from_text("-x"));
+  calc_test::FreshParse fresh;
+  const Parser& parser = fresh.parser;
+  Node* tree;
+  ASSERT_EQ(fresh.parse("-x", tree), nullptr);
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(tree->kind, MINUS);
   const Node& zero = *static_cast<const Node*>(tree->left.ptr);
@@ -91,9 +83,10 @@ TEST(Parser, PrefixSignsAreZeroPlusOrMinusX) {
 }
 
 TEST(Parser, CallTakesOverTheIdentifiersNameAndKeepsArgumentOrder) {
-  scratch_arena.reset();
-  Parser parser;
-  Node* tree = parser.parse(StringPtr::from_text("f(1,2,3"));
+  calc_test::FreshParse fresh;
+  const Parser& parser = fresh.parser;
+  Node* tree;
+  ASSERT_EQ(fresh.parse("f(1,2,3", tree), nullptr);
   ASSERT_NE(tree, nullptr);
   ASSERT_EQ(tree->kind, FUNC);
   const Node& identifier = *static_cast<const Node*>(parser.token_list().get(0));
