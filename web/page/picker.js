@@ -52,11 +52,11 @@ export class FunctionPicker {
     }
     this.dialog.close();
     const { selectionStart, selectionEnd } = this.saved;
-    const choice = this.engine.chooseFunction(index, selectionStart);
+    const choice = this.engine.chooseFunction(index);
     this.input.focus();
     this.input.setSelectionRange(selectionStart, selectionEnd);
     insertText(this.input, choice.text);
-    this.input.setSelectionRange(choice.selectionStart, choice.selectionEnd);
+    this.input.setSelectionRange(selectionStart + choice.argumentStart, selectionStart + choice.argumentEnd);
   }
 
   dismiss() {

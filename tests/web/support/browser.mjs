@@ -10,13 +10,16 @@ import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 import { CHROMIUM_ARGS } from './engines/chromium.mjs';
+import { pageTexts } from './engine.mjs';
 import { chromiumPath, SCREENSHOTS, SINGLE_FILE, SITE } from './paths.mjs';
 import { serveDirectory } from './static_server.mjs';
 
 
-// The page's outside addresses (the module's settings) answer from here, so
-// that opening a link needs no network.
-const OUTSIDE = /^https:\/\/[^/]*\.example\//;
+// The page's outside addresses (its links, and any *.example) answer from
+// here, so that opening a link needs no network.
+const LINK_ORIGINS = new Set(Object.entries(pageTexts()).filter(([name]) => name.endsWith('_ADDRESS'))
+  .map(([, address]) => new URL(address).origin));
+const OUTSIDE = (url) => LINK_ORIGINS.has(url.origin) || url.hostname.endsWith('.example');
 
 export async function startBrowser() {
   const { server, url } = await serveDirectory(SITE);
