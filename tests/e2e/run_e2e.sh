@@ -13,7 +13,9 @@
 # Starts its own Xvfb and Wine prefix under the output directory and stops
 # both on exit, also on failure or interruption.
 #
-# Usage: tests/e2e/run_e2e.sh [--native-bin DIR] [--win32-bin DIR] [--out DIR]
+# Usage: tests/e2e/run_e2e.sh [--native-bin DIR] [--win32-bin DIR] [--out DIR] [--only SUITE]
+#   --only SUITE: the GUI driver's one suite (its name after "--" in the log),
+#   at both DPIs, and nothing else; for working on that suite.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -21,13 +23,15 @@ root="$(cd "$here/../.." && pwd)"
 native_bin="$root/build/native/bin"
 win32_bin="$root/build/win32/bin"
 out="$root/build/e2e"
+only=()
 
 while [ $# -gt 0 ]; do
   case "$1" in
     --native-bin) native_bin="$2"; shift 2 ;;
     --win32-bin) win32_bin="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
-    *) echo "usage: $0 [--native-bin DIR] [--win32-bin DIR] [--out DIR]" >&2; exit 2 ;;
+    --only) only=(--only "$2"); shift 2 ;;
+    *) echo "usage: $0 [--native-bin DIR] [--win32-bin DIR] [--out DIR] [--only SUITE]" >&2; exit 2 ;;
   esac
 done
 
@@ -114,7 +118,7 @@ gui_driver() {
     --calc-without-shell "$(winepath -w "$out/sorvane-calc-without-shell.exe")" \
     --plain-dialog "$(winepath -w "$win32_bin/plain-dialog.exe")" \
     --screenshots "$(winepath -w "$out/screenshots")" \
-    --url-log "$(winepath -w "$url_log")" "$@" </dev/null 2>"$out/driver.stderr" | tee "$log"
+    --url-log "$(winepath -w "$url_log")" "${only[@]}" "$@" </dev/null 2>"$out/driver.stderr" | tee "$log"
 }
 run gui_driver "$out/gui.log" || status=1
 add_summary "the GUI driver" "$out/gui.log"
@@ -141,6 +145,12 @@ for bmp in "$out"/screenshots/*.bmp; do
     failed=$((failed + 1))
   fi
 done
+
+if [ "${#only[@]}" -gt 0 ]; then
+  echo "e2e: only ${only[1]}: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ] || status=1
+  exit "$status"
+fi
 
 echo "e2e: DLLs loaded at start-up, from Wine's loaddll trace"
 startup_dlls() {

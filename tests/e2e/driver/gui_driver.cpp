@@ -3,7 +3,7 @@
 // Prints one PASS or FAIL line per check and ends with "N passed, N failed".
 //
 // Usage: e2e-gui-driver --calc EXE --calc-without-shell EXE --plain-dialog EXE
-//                       --screenshots DIR --url-log FILE [--screenshots-only yes]
+//                       --screenshots DIR --url-log FILE [--screenshots-only yes] [--only SUITE]
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,6 +32,8 @@ bool parse_arguments(int argc, char** argv, e2e::DriverConfig& config) {
       config.calc_without_shell_exe = argv[i + 1];
     } else if (std::strcmp(argv[i], "--screenshots-only") == 0) {
       config.screenshots_only = std::strcmp(argv[i + 1], "yes") == 0;
+    } else if (std::strcmp(argv[i], "--only") == 0) {
+      config.only = argv[i + 1];
     } else if (std::strcmp(argv[i], "--plain-dialog") == 0) {
       config.plain_dialog_exe = argv[i + 1];
     } else {
@@ -46,7 +48,10 @@ using SuiteFunction = void (*)(Suite&, CalcProcess&);
 
 // A suite that cannot go on ends its own part of the run only; the program
 // it drove is terminated when its CalcProcess goes out of scope.
+bool wanted(const Suite& suite, const char* name) { return suite.config.only.empty() || suite.config.only == name; }
+
 void run_guarded(Suite& suite, const char* name, SuiteFunction run, CalcProcess& calc) {
+  if (!wanted(suite, name)) return;
   std::printf("-- %s\n", name);
   try {
     suite.log.require(std::string("the calculator window is open before: ") + name,
@@ -90,6 +95,10 @@ void run_all(Suite& suite) {
     run_guarded(suite, "close box", e2e::run_close_box_exit_suite, calc);
   } catch (const e2e::Abort& abort) {
     suite.log.fail("starting the calculator again", abort.what());
+  }
+  if (wanted(suite, "close requests")) {
+    std::printf("-- close requests\n");
+    e2e::run_close_request_exit_suite(suite);
   }
   try {
     CalcProcess calc(suite.config.calc_without_shell_exe);

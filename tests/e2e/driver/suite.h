@@ -19,6 +19,9 @@ struct DriverConfig {
   std::string calc_without_shell_exe;
   // Only the screenshots: for the runs at other DPIs than the first.
   bool screenshots_only = false;
+  // While working on one suite: its name as the run prints it after "--";
+  // every other suite is left out.
+  std::string only;
 };
 
 struct Suite {
@@ -64,5 +67,7 @@ void expect_shell_loaded(Suite& suite, const CalcProcess& calc, bool loaded, con
 // These end the program themselves.
 void run_escape_exit_suite(Suite& suite, CalcProcess& calc);
 void run_close_box_exit_suite(Suite& suite, CalcProcess& calc);
+// Starts a calculator of its own for each close request it tries.
+void run_close_request_exit_suite(Suite& suite);
 
 }  // namespace e2e
