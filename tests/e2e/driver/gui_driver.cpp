@@ -67,6 +67,7 @@ void run_guarded(Suite& suite, const char* name, SuiteFunction run, CalcProcess&
 void run_all(Suite& suite) {
   try {
     CalcProcess calc(suite.config.calc_exe);
+    run_guarded(suite, "caption icon", e2e::run_caption_icon_suite, calc);
     run_guarded(suite, "screenshots", e2e::run_screenshot_suite, calc);
   } catch (const e2e::Abort& abort) {
     suite.log.fail("starting the calculator for its pictures", abort.what());

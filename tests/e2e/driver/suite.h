@@ -56,6 +56,8 @@ void run_accessibility_suite(Suite& suite, CalcProcess& calc);
 void run_screenshot_suite(Suite& suite, CalcProcess& calc);
 // Reads the program file's icon group; the running program is not used.
 void run_icon_suite(Suite& suite, CalcProcess& calc);
+// What the calculator window's caption shows of it, at the run's DPI.
+void run_caption_icon_suite(Suite& suite, CalcProcess& calc);
 // From a fresh start, with the keyboard alone.
 void run_keyboard_suite(Suite& suite, CalcProcess& calc);
 // For the copy that cannot load the shell.
