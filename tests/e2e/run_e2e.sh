@@ -47,7 +47,7 @@ convert=/usr/bin/convert  # ImageMagick's, by its full path
 [ -x "$convert" ] || die "$convert is missing (Debian package imagemagick)"
 [ -f /usr/share/wine/fonts/marlett.ttf ] || die "Wine's fonts are missing (Debian package fonts-wine)"
 for program in "$native_bin/calc-eval" "$win32_bin/calc-eval.exe" "$win32_bin/sorvane-calc.exe" \
-               "$win32_bin/e2e-gui-driver.exe" "$win32_bin/plain-dialog.exe"; do
+               "$win32_bin/e2e-gui-driver.exe" "$win32_bin/e2e-high-contrast.dll" "$win32_bin/plain-dialog.exe"; do
   [ -f "$program" ] || die "$program is missing: build first (cmake --preset native && cmake --build build/native; cmake --preset win32 && cmake --build build/win32)"
 done
 
@@ -117,6 +117,7 @@ gui_driver() {
     --calc "$(winepath -w "$win32_bin/sorvane-calc.exe")" \
     --calc-without-shell "$(winepath -w "$out/sorvane-calc-without-shell.exe")" \
     --plain-dialog "$(winepath -w "$win32_bin/plain-dialog.exe")" \
+    --high-contrast-dll "$(winepath -w "$win32_bin/e2e-high-contrast.dll")" \
     --screenshots "$(winepath -w "$out/screenshots")" \
     --url-log "$(winepath -w "$url_log")" "${only[@]}" "$@" </dev/null 2>"$out/driver.stderr" | tee "$log"
 }

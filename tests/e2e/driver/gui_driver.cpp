@@ -3,7 +3,8 @@
 // Prints one PASS or FAIL line per check and ends with "N passed, N failed".
 //
 // Usage: e2e-gui-driver --calc EXE --calc-without-shell EXE --plain-dialog EXE
-//                       --screenshots DIR --url-log FILE [--screenshots-only yes] [--only SUITE]
+//                       --high-contrast-dll DLL --screenshots DIR --url-log FILE
+//                       [--screenshots-only yes] [--only SUITE]
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,6 +33,8 @@ bool parse_arguments(int argc, char** argv, e2e::DriverConfig& config) {
       config.calc_without_shell_exe = argv[i + 1];
     } else if (std::strcmp(argv[i], "--screenshots-only") == 0) {
       config.screenshots_only = std::strcmp(argv[i + 1], "yes") == 0;
+    } else if (std::strcmp(argv[i], "--high-contrast-dll") == 0) {
+      config.high_contrast_dll = argv[i + 1];
     } else if (std::strcmp(argv[i], "--only") == 0) {
       config.only = argv[i + 1];
     } else if (std::strcmp(argv[i], "--plain-dialog") == 0) {
@@ -41,7 +44,8 @@ bool parse_arguments(int argc, char** argv, e2e::DriverConfig& config) {
     }
   }
   return argc % 2 == 1 && !config.calc_exe.empty() && !config.screenshot_dir.empty() && !config.url_log.empty() &&
-         !config.plain_dialog_exe.empty() && !config.calc_without_shell_exe.empty();
+         !config.plain_dialog_exe.empty() && !config.calc_without_shell_exe.empty() &&
+         !config.high_contrast_dll.empty();
 }
 
 using SuiteFunction = void (*)(Suite&, CalcProcess&);
@@ -97,6 +101,14 @@ void run_all(Suite& suite) {
   } catch (const e2e::Abort& abort) {
     suite.log.fail("starting the calculator again", abort.what());
   }
+  if (wanted(suite, "high contrast")) {
+    std::printf("-- high contrast\n");
+    try {
+      e2e::run_high_contrast_suite(suite);
+    } catch (const e2e::Abort& abort) {
+      std::printf("     (high contrast stopped: %s)\n", abort.what());
+    }
+  }
   if (wanted(suite, "close requests")) {
     std::printf("-- close requests\n");
     e2e::run_close_request_exit_suite(suite);
@@ -119,7 +131,7 @@ int main(int argc, char** argv) {
   e2e::DriverConfig config;
   if (!parse_arguments(argc, argv, config)) {
     std::fprintf(stderr, "usage: e2e-gui-driver --calc EXE --calc-without-shell EXE --plain-dialog EXE "
-                 "--screenshots DIR --url-log FILE\n");
+                 "--high-contrast-dll DLL --screenshots DIR --url-log FILE [--screenshots-only yes] [--only SUITE]\n");
     return 2;
   }
   e2e::CheckLog log;

@@ -19,6 +19,9 @@ struct DriverConfig {
   std::string calc_without_shell_exe;
   // Only the screenshots: for the runs at other DPIs than the first.
   bool screenshots_only = false;
+  // Windows path of e2e-high-contrast.dll, which the high-contrast suite
+  // puts into the calculator.
+  std::string high_contrast_dll;
   // While working on one suite: its name as the run prints it after "--";
   // every other suite is left out.
   std::string only;
@@ -69,6 +72,8 @@ void expect_shell_loaded(Suite& suite, const CalcProcess& calc, bool loaded, con
 // These end the program themselves.
 void run_escape_exit_suite(Suite& suite, CalcProcess& calc);
 void run_close_box_exit_suite(Suite& suite, CalcProcess& calc);
+// Starts a calculator of its own, under a high-contrast colour scheme.
+void run_high_contrast_suite(Suite& suite);
 // Starts a calculator of its own for each close request it tries.
 void run_close_request_exit_suite(Suite& suite);
 
