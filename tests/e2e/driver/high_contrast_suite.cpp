@@ -158,8 +158,8 @@ long expect_link_colour(CheckLog& log, const CalcProcess& calc, const std::strin
     seen = colours_of(about);
     return seen.size() == 2 && seen.count(0) == 1 && seen.count(link) == 1;
   };
-  log.expect_true(what + ": \":About\" shows only the black background and " + hex(link),
-                  wait_until(only_background_and_link), listed(seen));
+  const bool shown = wait_until(only_background_and_link);
+  log.expect_true(what + ": \":About\" shows only the black background and " + hex(link), shown, listed(seen));
   return seen.count(link) ? seen[link] : 0;
 }
 
