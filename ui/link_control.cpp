@@ -15,10 +15,14 @@ namespace {
 
 const COLORREF LINK_BLUE = RGB(0, 0, 255);
 
+// Posted by the accessible object's default action: a screen reader's call
+// returns at once, and the press runs in the link's own message loop.
+const UINT LINK_PRESS = WM_APP + 1;
+
 // What the link part, its underline and its focus mark are drawn in. A
 // high-contrast scheme chooses the hot-tracking colour for links; outside
-// one that colour is no link colour (Wine's default is light grey on
-// light grey), so the links stay blue.
+// one that colour need not stand out at all (a default scheme may make it
+// light grey on light grey), so the links stay blue.
 struct LinkColours {
   bool high_contrast = false;
   COLORREF link = LINK_BLUE;
@@ -37,9 +41,6 @@ BOOL CALLBACK repaint_all(HWND window, LPARAM) {
   RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
   return TRUE;
 }
-// Posted by the accessible object's default action: a screen reader's call
-// returns at once, and the press runs in the link's own message loop.
-const UINT LINK_PRESS = WM_APP + 1;
 
 struct LinkState {
   LinkText text;

@@ -26,7 +26,7 @@ void init_window(HWND window) {
 }
 
 BOOL CALLBACK end_owned_dialog(HWND dialog, LPARAM owner) {
-  const ATOM DIALOG_CLASS = 0x8002;
+  const ATOM DIALOG_CLASS = 0x8002;  // the atom of the system's dialog class, WC_DIALOG
   if (GetWindow(dialog, GW_OWNER) == reinterpret_cast<HWND>(owner) &&
       GetClassLongPtrA(dialog, GCW_ATOM) == DIALOG_CLASS)
     EndDialog(dialog, IDCANCEL);
@@ -107,8 +107,8 @@ INT_PTR CALLBACK main_dialog_proc(HWND window, UINT message, WPARAM wparam, LPAR
     case WM_COMMAND:
       return on_command(window, LOWORD(wparam), HIWORD(wparam));
     case WM_SYSCOMMAND:
-      // The system leaves SC_CLOSE to a disabled window, which the calculator
-      // window is while the picker or the About box is open, unanswered.
+      // The default handling ignores system commands to a disabled window, as
+      // the calculator window is while the picker or the About box is open.
       if ((wparam & 0xFFF0) != SC_CLOSE) return FALSE;
       close_window(window);
       return TRUE;
