@@ -2,7 +2,8 @@
 # End-to-end tests under Wine in a virtual X display:
 #   1. the GUI driver uses the real sorvane-calc.exe with key presses and
 #      mouse clicks and saves screenshots of its three windows, at 96 DPI
-#      and, in a second Wine session, at 144 DPI;
+#      and, in further Wine sessions, at 120 and 144 DPI, where it also
+#      checks the caption's small icon;
 #   2. Wine's loaddll trace of one start of the calculator and one of
 #      plain-dialog.exe: the calculator loads nothing more, and no shell32;
 #   3. calc-eval.exe under Wine and the native calc-eval evaluate the corpus
@@ -15,7 +16,7 @@
 #
 # Usage: tests/e2e/run_e2e.sh [--native-bin DIR] [--win32-bin DIR] [--out DIR] [--only SUITE]
 #   --only SUITE: the GUI driver's one suite (its name after "--" in the log),
-#   at both DPIs, and nothing else; for working on that suite.
+#   at each DPI, and nothing else; for working on that suite.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -131,10 +132,13 @@ set_wine_dpi() {
   import_wine_settings "$out/dpi.reg"
 }
 
-echo "e2e: screenshots at 144 DPI"
-set_wine_dpi 144
-run gui_driver "$out/gui-144.log" --screenshots-only yes || status=1
-add_summary "the GUI driver at 144 DPI" "$out/gui-144.log"
+# The caption's small icon has an image of its own at each of these.
+for dpi in 120 144; do
+  echo "e2e: the caption icon and screenshots at $dpi DPI"
+  set_wine_dpi "$dpi"
+  run gui_driver "$out/gui-$dpi.log" --screenshots-only yes || status=1
+  add_summary "the GUI driver at $dpi DPI" "$out/gui-$dpi.log"
+done
 set_wine_dpi 96
 
 for bmp in "$out"/screenshots/*.bmp; do

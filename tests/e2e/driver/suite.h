@@ -17,7 +17,8 @@ struct DriverConfig {
   // A copy of sorvane-calc.exe for which the harness makes shell32.dll
   // impossible to load, so that web pages open through the registry.
   std::string calc_without_shell_exe;
-  // Only the screenshots: for the runs at other DPIs than the first.
+  // Only the caption icon and the screenshots: for the runs at other DPIs
+  // than the first.
   bool screenshots_only = false;
   // Windows path of e2e-high-contrast.dll, which the high-contrast suite
   // puts into the calculator.
