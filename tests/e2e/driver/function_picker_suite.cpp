@@ -139,6 +139,22 @@ void check_list_keys(Suite& suite, const CalcProcess& calc) {
   }
 }
 
+// Tab goes on from the list in template order, wrapping round: "Select",
+// "Close", the list again.
+void check_tab_order(Suite& suite, const CalcProcess& calc) {
+  CheckLog& log = suite.log;
+  HWND picker = open_picker(log, calc, "for Tab");
+  const int order[] = {ids::OK, ids::CANCEL, ids::FUNCTION_LIST};
+  for (int id : order) {
+    press_key(VK_TAB);
+    HWND expected = GetDlgItem(picker, id);
+    wait_until([&] { return calc.focus() == expected; });
+    expect_focus(log, "Tab in the picker moves the focus to " + describe(expected), expected, calc);
+  }
+  press_key(VK_ESCAPE);
+  wait_closed(log, calc, "Escape after Tab");
+}
+
 void check_double_click(Suite& suite, const CalcProcess& calc, const CalcPointers& pointers) {
   CheckLog& log = suite.log;
   press_key(VK_END);
@@ -252,6 +268,7 @@ void check_constants(Suite& suite, const CalcProcess& calc, const CalcPointers& 
 void run_function_picker_suite(Suite& suite, CalcProcess& calc) {
   const CalcPointers pointers = learn_pointers(suite.log, calc, "for the picker");
   check_list_keys(suite, calc);
+  check_tab_order(suite, calc);
   check_enter_chooses(suite, calc);
   check_double_click(suite, calc, pointers);
   check_select_over_selection(suite, calc, pointers);
