@@ -17,6 +17,8 @@ namespace e2e {
 namespace {
 
 const DWORD EXIT_CODE = 1;
+const char PICKER_CAPTION[] = "Available functions";
+const char ABOUT_CAPTION[] = "About";
 
 void check_exit(CheckLog& log, const CalcProcess& calc, const std::string& how) {
   DWORD code = 0;
@@ -98,11 +100,11 @@ void prepare(CheckLog& log, const CalcProcess& calc, const CloseCase& c) {
     case Before::PICKER_OPEN:
       click_control(calc, ids::FUNCTIONS);
       log.require(std::string(c.how) + ": the picker opened",
-                  calc.wait_for_window("Available functions") != nullptr, "no picker");
+                  calc.wait_for_window(PICKER_CAPTION) != nullptr, "no picker");
       return;
     case Before::ABOUT_OPEN:
       click_control(calc, ids::ABOUT_LINK);
-      log.require(std::string(c.how) + ": the About box opened", calc.wait_for_window("About") != nullptr,
+      log.require(std::string(c.how) + ": the About box opened", calc.wait_for_window(ABOUT_CAPTION) != nullptr,
                   "no About box");
       return;
   }

@@ -50,9 +50,10 @@ bool parse_arguments(int argc, char** argv, e2e::DriverConfig& config) {
 
 using SuiteFunction = void (*)(Suite&, CalcProcess&);
 
+bool wanted(const Suite& suite, const char* name) { return suite.config.only.empty() || suite.config.only == name; }
+
 // A suite that cannot go on ends its own part of the run only; the program
 // it drove is terminated when its CalcProcess goes out of scope.
-bool wanted(const Suite& suite, const char* name) { return suite.config.only.empty() || suite.config.only == name; }
 
 void run_guarded(Suite& suite, const char* name, SuiteFunction run, CalcProcess& calc) {
   if (!wanted(suite, name)) return;
