@@ -68,7 +68,10 @@ INT_PTR CALLBACK picker_dialog_proc(HWND picker, UINT message, WPARAM wparam, LP
       chosen_template[0] = '\0';
       fill_list(picker);
       name_control(GetDlgItem(picker, IDC_FUNCTION_LIST), read_picker_caption);
-      return TRUE;
+      // The list takes the keys at once: the arrows, type-ahead, and Enter
+      // for the default button "Select", without a Tab first.
+      SetFocus(GetDlgItem(picker, IDC_FUNCTION_LIST));
+      return FALSE;
     case WM_COMMAND:
       return on_command(picker, LOWORD(wparam), HIWORD(wparam));
     default:
