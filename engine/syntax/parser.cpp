@@ -184,37 +184,63 @@ Node* Parser::parse_primary() {
   }
 }
 
+// The arguments of one call parsed so far, in source order, linked through
+// the levels of the argument list's recursion.
+struct ArgumentLink {
+  Node* tree;
+  ArgumentLink* next;
+};
+struct ArgumentChain {
+  ArgumentLink* first;
+  ArgumentLink* last;
+  std::int32_t count;
+
+  void append(ArgumentLink* link) {
+    (last ? last->next : first) = link;
+    last = link;
+    ++count;
+  }
+  // Pushes them all, in order: the list's slots double at the same counts
+  // as when each argument is put in front of the list of those after it,
+  // but in linear time.
+  ObjectList* fill(ObjectList* list) const {
+    ArgumentLink* link = first;
+    for (std::int32_t i = 0; i < count; ++i, link = link->next) list->push(link->tree);
+    return list;
+  }
+};
+
 // call arguments: LEFT_PARENT argument-list any-token; the last token is
 // taken whatever it is, as in primary; without the LEFT_PARENT there is no
 // list and nothing is consumed.
 ObjectList* Parser::parse_call_arguments() {
   if (!current_is(LEFT_PARENT)) return nullptr;
   advance_token();
-  ObjectList* arguments = parse_argument_list();
+  ArgumentChain parsed = {nullptr, nullptr, 0};
+  ObjectList* arguments = parse_argument_list(parsed);
   advance_token();
   return arguments;
 }
 
 // argument list: empty | sum [argument tail], right-recursive; it ends at
 // the first argument that gives no tree, so a trailing comma is ignored
-// ("f(1,)" has one argument).
-ObjectList* Parser::parse_argument_list() {
+// ("f(1,)" has one argument). Every level makes a list; the last level's
+// holds all the arguments.
+ObjectList* Parser::parse_argument_list(ArgumentChain& parsed) {
   ObjectList* list = ObjectList::make();
-  Node* first = parse_sum();
-  if (!first) return list;
-  list->push(first);
-  ObjectList* rest = parse_argument_tail();
-  if (!rest) return list;
-  rest->insert(first, 0);
-  return rest;
+  ArgumentLink link = {parse_sum(), nullptr};
+  if (!link.tree) return parsed.fill(list);
+  parsed.append(&link);
+  ObjectList* rest = parse_argument_tail(parsed);
+  return rest ? rest : parsed.fill(list);
 }
 
 // argument tail: COMMA argument-list; without the COMMA there is no list and
 // nothing is consumed.
-ObjectList* Parser::parse_argument_tail() {
+ObjectList* Parser::parse_argument_tail(ArgumentChain& parsed) {
   if (!current_is(COMMA)) return nullptr;
   advance_token();
-  return parse_argument_list();
+  return parse_argument_list(parsed);
 }
 
 }  // namespace calc
