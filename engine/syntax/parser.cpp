@@ -230,6 +230,10 @@ ObjectList* Parser::parse_argument_list(ArgumentChain& parsed) {
   ObjectList* list = ObjectList::make();
   ArgumentLink link = {parse_sum(), nullptr};
   if (!link.tree) return parsed.fill(list);
+  if (parsed.count == 0 && !current_is(COMMA)) {  // the commonest call: one argument
+    list->push(link.tree);
+    return list;
+  }
   parsed.append(&link);
   ObjectList* rest = parse_argument_tail(parsed);
   return rest ? rest : parsed.fill(list);
