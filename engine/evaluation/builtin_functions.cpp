@@ -5,6 +5,7 @@
 
 #include "evaluation/builtin_name.h"
 #include "evaluation/nan_convention.h"
+#include "evaluation/operand.h"
 #include "math/calc_math.h"
 #include "objects/error_message.h"
 #include "objects/node.h"
@@ -20,7 +21,7 @@ const double SNAP_THRESHOLD = 1.5e-16;
 // Node::argument with the function's arity, so the first fetch checks the
 // count before anything is evaluated.
 struct BuiltinCall {
-  double argument(std::int32_t position) const { return node.argument(position, arity)->evaluate(degrees); }
+  double argument(std::int32_t position) const { return operand_value(*node.argument(position, arity), degrees); }
 
   const Node& node;
   std::int32_t arity;

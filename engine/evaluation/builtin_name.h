@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "objects/arena_run.h"
 #include "objects/string_object.h"
@@ -49,7 +50,23 @@ constexpr BuiltinName builtin_name(const char (&text)[N]) {
 // hold a BuiltinName `name`.
 class NameProbe {
  public:
-  explicit NameProbe(const String& name);
+  // The first eight bytes are read as one word: a name's String lies in the
+  // arena, which always has room behind its last record, so they can be read
+  // even when the name is shorter. The bytes from the first NUL on are
+  // cleared; without a NUL among them the name is longer than any built-in.
+  explicit NameProbe(const String& name) : packed(0) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::uint64_t word;
+    std::memcpy(&word, name.text(), sizeof word);
+    const std::uint64_t nul_bits = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;  // lowest: the first NUL
+    packed = nul_bits ? word & ((nul_bits ^ (nul_bits - 1)) >> 8) : LONGER_THAN_ANY_BUILTIN;
+#else
+    const char* text = name.text();
+    std::int32_t length = 0;
+    while (length < BUILTIN_NAME_BYTES && text[length] != '\0') ++length;
+    packed = length < BUILTIN_NAME_BYTES ? packed_name(text, length) : LONGER_THAN_ANY_BUILTIN;
+#endif
+  }
 
   // The index of the first row whose name the typed name equals, or N when
   // none does. Afterwards the arena is charged the String of every name
@@ -68,7 +85,9 @@ class NameProbe {
   }
 
  private:
-  std::uint64_t packed;  // no built-in packing has a nonzero top byte when the name is longer
+  static constexpr std::uint64_t LONGER_THAN_ANY_BUILTIN = ~0ull;  // no built-in's packing has a nonzero top byte
+
+  std::uint64_t packed;
 };
 
 }  // namespace calc

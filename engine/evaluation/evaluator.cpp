@@ -3,6 +3,7 @@
 #include "evaluation/builtin_functions.h"
 #include "evaluation/builtin_name.h"
 #include "evaluation/nan_convention.h"
+#include "evaluation/operand.h"
 #include "objects/error_message.h"
 #include "objects/node.h"
 #include "objects/number.h"
@@ -31,7 +32,7 @@ double constant_value(const Node& identifier) {
   raise_message({"variable ", "\"", &name, "\"", " unknown"});
 }
 
-const Node& operand(const Ref<Object>& ref) { return *static_cast<const Node*>(ref.ptr); }
+double operand(const Ref<Object>& ref, bool degrees) { return operand_value(*static_cast<const Node*>(ref.ptr), degrees); }
 
 }  // namespace
 
@@ -40,23 +41,23 @@ double Node::evaluate(bool degrees) const {
     case NUMBER:
       return static_cast<const Number*>(left.ptr)->value;
     case PLUS: {
-      const double r = operand(right).evaluate(degrees);
-      const double l = operand(left).evaluate(degrees);
+      const double r = operand(right, degrees);
+      const double l = operand(left, degrees);
       return with_nan_convention(l + r, l, r);
     }
     case MINUS: {
-      const double l = operand(left).evaluate(degrees);
-      const double r = operand(right).evaluate(degrees);
+      const double l = operand(left, degrees);
+      const double r = operand(right, degrees);
       return with_nan_convention(l - r, l, r);
     }
     case MULT: {
-      const double r = operand(right).evaluate(degrees);
-      const double l = operand(left).evaluate(degrees);
+      const double r = operand(right, degrees);
+      const double l = operand(left, degrees);
       return with_nan_convention(l * r, l, r);
     }
     case DIV: {
-      const double l = operand(left).evaluate(degrees);
-      const double r = operand(right).evaluate(degrees);
+      const double l = operand(left, degrees);
+      const double r = operand(right, degrees);
       return with_nan_convention(l / r, l, r);
     }
     case IDENTIFIER:

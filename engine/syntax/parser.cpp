@@ -160,34 +160,63 @@ Node* Parser::parse_primary() {
   }
 }
 
+// The arguments of one call parsed so far, in source order, linked through
+// the levels of the argument list's recursion.
+struct ArgumentLink {
+  Node* tree;
+  ArgumentLink* next;
+};
+struct ArgumentChain {
+  ArgumentLink* first;
+  ArgumentLink* last;
+  std::int32_t count;
+
+  void append(ArgumentLink* link) {
+    (last ? last->next : first) = link;
+    last = link;
+    ++count;
+  }
+  // Pushes them all, in order: the list's slots double at the same counts
+  // as when each argument is put in front of the list of those after it,
+  // but in linear time.
+  ObjectList* fill(ObjectList* list) const {
+    ArgumentLink* link = first;
+    for (std::int32_t i = 0; i < count; ++i, link = link->next) list->push(link->tree);
+    return list;
+  }
+};
+
 // Without the LEFT_PARENT there is no list and nothing is consumed.
 ObjectList* Parser::parse_call_arguments() {
   if (!current_is(LEFT_PARENT)) return nullptr;
   advance_token();
-  ObjectList* arguments = parse_argument_list();
+  ArgumentChain parsed = {nullptr, nullptr, 0};
+  ObjectList* arguments = parse_argument_list(parsed);
   advance_token();
   return arguments;
 }
 
-// Right-recursive: the rest of the list is parsed first, then the first
-// argument is put in front of it.
-ObjectList* Parser::parse_argument_list() {
+// Right-recursive: every level makes a list, the arguments are linked
+// through the levels, and the last level's list takes them all in order.
+ObjectList* Parser::parse_argument_list(ArgumentChain& parsed) {
   ObjectList* list = ObjectList::make();
-  Node* first = parse_sum();
-  if (!first) return list;
-  list->push(first);
-  ObjectList* rest = parse_argument_tail();
-  if (!rest) return list;
-  rest->insert(first, 0);
-  return rest;
+  ArgumentLink link = {parse_sum(), nullptr};
+  if (!link.tree) return parsed.fill(list);
+  if (parsed.count == 0 && !current_is(COMMA)) {  // the commonest call: one argument
+    list->push(link.tree);
+    return list;
+  }
+  parsed.append(&link);
+  ObjectList* rest = parse_argument_tail(parsed);
+  return rest ? rest : parsed.fill(list);
 }
 
 // The [COMMA argument-list] part; without the COMMA there is no list and
 // nothing is consumed.
-ObjectList* Parser::parse_argument_tail() {
+ObjectList* Parser::parse_argument_tail(ArgumentChain& parsed) {
   if (!current_is(COMMA)) return nullptr;
   advance_token();
-  return parse_argument_list();
+  return parse_argument_list(parsed);
 }
 
 }  // namespace calc

@@ -12,6 +12,7 @@
 namespace calc {
 
 struct LiteralDigits;
+struct ArgumentChain;
 
 enum LexState {
   LEX_START,
@@ -85,8 +86,8 @@ class Parser {
   Node* parse_signed(TokenKind sign);
   Node* parse_primary();
   ObjectList* parse_call_arguments();
-  ObjectList* parse_argument_list();
-  ObjectList* parse_argument_tail();
+  ObjectList* parse_argument_list(ArgumentChain& parsed);
+  ObjectList* parse_argument_tail(ArgumentChain& parsed);
 
   std::int32_t char_pos;
   std::int32_t token_pos;

@@ -98,5 +98,42 @@ TEST(Parser, CallTakesOverTheIdentifiersNameAndKeepsArgumentOrder) {
   }
 }
 
+// The list of a call is the one the last argument's level made, and it
+// takes its slots as if each argument were put in front of the list of
+// those after it: the arena holds the same bytes as that rule's steps,
+// taken with the list's own operations, for every length with and without
+// a trailing comma after at least one argument.
+TEST(Parser, ArgumentListTakesTheBytesOfPuttingEachArgumentInFront) {
+  for (int count = 0; count <= 40; ++count) {
+    for (const bool trailing_comma : {false, true}) {
+      if (count == 0 && trailing_comma) continue;  // "f(,)" is no call
+      std::string text = "f(";
+      for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + std::to_string(i);
+      if (trailing_comma) text += ",";
+      text += ")";
+      scratch_arena.reset();
+      Parser reference;
+      reference.tokenize(StringPtr::from_text(text.c_str()));
+      const int levels = count == 0 ? 1 : count + (trailing_comma ? 1 : 0);
+      ObjectList* last = nullptr;
+      for (int level = 0; level < levels; ++level) last = ObjectList::make();
+      if (count > 0 && !trailing_comma) last->push(reference.token_list().get(2 * count));
+      for (int i = count - (trailing_comma ? 1 : 2); i >= 0; --i) last->insert(reference.token_list().get(2 + 2 * i), 0);
+      const std::int32_t expected_bytes = scratch_arena.used;
+
+      scratch_arena.reset();
+      Parser parser;
+      Node* tree = parser.parse(StringPtr::from_text(text.c_str()));
+      EXPECT_EQ(scratch_arena.used, expected_bytes + static_cast<std::int32_t>(sizeof(Node))) << text;  // + the FUNC Node
+      const ObjectList& arguments = *static_cast<const ObjectList*>(tree->right.ptr);
+      ASSERT_EQ(arguments.count(), count) << text;
+      EXPECT_EQ(arguments.capacity(), last->capacity()) << text;
+      for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(arguments.get(i), parser.token_list().get(2 + 2 * i)) << text << " argument " << i;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace calc
