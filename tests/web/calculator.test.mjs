@@ -172,6 +172,68 @@ inEachEngine('the calculator window', (engine) => {
     await page.close();
   });
 
+  // The engine stops at a NUL and reads line breaks and tabs as blanks: the
+  // box shows what it reads, and the result is calc-eval's for that text.
+  test('the box shows what is calculated: NUL, line breaks, tabs, "+" in the address', async () => {
+    const cases = [
+      ['#input=1%00%2B1000', '1+1000'],
+      ['#input=1%0A%2B2%0D%0A%2B3', '1 +2 +3'],
+      ['#input=2%09*%093&unit=radians', '2 * 3'],
+      ['#input=1+2', '1+2'],
+      ['#input=sin(1)%2B%201', 'sin(1)+ 1'],
+    ];
+    for (const [hash, shown] of cases) {
+      const page = await engine.open({ hash });
+      assert.equal((await page.selection()).value, shown, hash);
+      assert.equal(await page.result(), native([shown], !hash.endsWith('radians'))[0], hash);
+      await page.expectClean();
+      await page.close();
+    }
+  });
+
+  test('a paste with a NUL, line breaks and tabs is shown as calculated, the caret after it', async () => {
+    const page = await engine.open();
+    await page.type('()');
+    await page.press('ArrowLeft');
+    await copyByKeys(page, '1\n+\t2');
+    await page.evaluate(() => document.getElementById('input').focus());
+    await page.press('Control+V');
+    await page.waitFor(() => document.getElementById('input').value !== '()', undefined, 'the paste');
+    assert.deepEqual(await page.selection(), { value: '(1 + 2)', start: 6, end: 6, focused: true });
+    assert.equal(await page.result(), '3.');
+    // A NUL does not survive every clipboard: this one arrives as a paste event does.
+    await page.fill('7\0+1');
+    assert.equal((await page.selection()).value, '7+1');
+    assert.equal(await page.result(), '8.');
+    await page.expectClean();
+    await page.close();
+  });
+
+  test('Copy before any edit, and Ctrl+C in the empty result box, leave the clipboard alone', async () => {
+    const page = await engine.open();
+    await copyByKeys(page, 'kept');
+    await page.click('#copy');
+    await page.evaluate(() => document.getElementById('result').focus());
+    await page.press('Control+C');
+    assert.equal(await pasteOnce(page), 'kept');
+    assert.equal(await page.evaluate(() => document.getElementById('copy').textContent), 'Copy');
+    await page.expectClean();
+    await page.close();
+  });
+
+  test('Copy shows and announces "Copied" for a moment', async () => {
+    const page = await engine.open();
+    await page.type('2+2');
+    await page.click('#copy');
+    const copied = () => [document.getElementById('copy').textContent, document.getElementById('result-announcement').textContent];
+    await page.waitFor(() => document.getElementById('copy').textContent === 'Copied', undefined, '"Copied"');
+    assert.deepEqual(await page.evaluate(copied), ['Copied', 'Copied']);
+    assert.equal(await pasteByKeys(page, '4.'), '4.');
+    await page.waitFor(() => document.getElementById('copy').textContent === 'Copy', undefined, 'Copy again');
+    await page.expectClean();
+    await page.close();
+  });
+
   test('the deepest inputs the arena admits and one past them', async () => {
     const module = await loadModule();
     const page = await engine.open();

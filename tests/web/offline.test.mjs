@@ -14,7 +14,7 @@ import { chromium } from 'playwright-core';
 import { expectNoConsoleErrors, openPage, resultText } from './support/browser.mjs';
 import { chromiumPath, SINGLE_FILE, SITE } from './support/paths.mjs';
 import { buildSite, PRODUCT_HEADER } from './support/site_build.mjs';
-import { serveDirectory } from './support/static_server.mjs';
+import { serveDirectory } from '../../web/serve_site.mjs';
 
 const CHROMIUM_ARGS = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
                        '--disable-component-update', '--disable-sync'];

@@ -11,7 +11,7 @@ import { chromium } from 'playwright-core';
 
 import { CHROMIUM_ARGS } from './engines/chromium.mjs';
 import { chromiumPath, SCREENSHOTS, SINGLE_FILE, SITE } from './paths.mjs';
-import { serveDirectory } from './static_server.mjs';
+import { serveDirectory } from '../../../web/serve_site.mjs';
 
 
 // The page's outside addresses (the module's settings) answer from here, so

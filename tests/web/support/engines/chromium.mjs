@@ -12,7 +12,8 @@ export const CHROMIUM_ARGS = [
   ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 
-export async function launch() {
+// `fontSize`: the default font size, as a user sets it in the settings.
+export async function launch({ fontSize } = {}) {
   // Headless chromium hides scrollbars unless told not to: the layout tests
   // look for them.
   const browser = await chromium.launch({
@@ -23,6 +24,10 @@ export async function launch() {
       const context = await browser.newContext({ viewport: { width, height } });
       await context.addInitScript(initScript);
       const page = await context.newPage();
+      if (fontSize) {
+        const session = await context.newCDPSession(page);
+        await session.send('Page.setFontSizes', { fontSizes: { standard: fontSize } });
+      }
       return {
         goto: (url) => page.goto(url),
         evaluate: (fn, arg) => page.evaluate(fn, arg),

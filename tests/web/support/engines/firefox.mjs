@@ -20,14 +20,16 @@ const PREFS = {
   'services.settings.server': 'http://127.0.0.1:9/',
 };
 
-export async function launch() {
+// `fontSize`: the default font size, as a user sets it in the settings.
+export async function launch({ fontSize } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'calc-firefox-'));
+  const fontPrefs = fontSize ? { 'font.size.variable.x-western': fontSize } : {};
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: firefoxPath(),
     headless: true,
     userDataDir: profile,
-    extraPrefsFirefox: PREFS,
+    extraPrefsFirefox: { ...PREFS, ...fontPrefs },
     env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1', MOZ_DISABLE_AUTO_SAFE_MODE: '1' },
   });
   return {

@@ -116,10 +116,12 @@ export async function launch() {
 
   return {
     initScripts: false,
+    framesNarrowViews: true,
     // One window: a new tab is the same window on a new page.
     async newTab(size) {
       const framed = !(await setViewport(size));
       return {
+        framed,
         goto: (url, { fixturesUrl } = {}) => goto(url, size, framed, fixturesUrl),
         evaluate: (fn, arg) => driver.executeScript(`return (${fn})(arguments[0]);`, arg),
         type: (text) => driver.actions().sendKeys(text).perform(),
