@@ -1,7 +1,7 @@
 // The calculator in every engine: live recalculation key by key with the
 // native texts, units, Enter, cut and undo, paste and Copy, the deepest
 // inputs, the address, the keyboard. Then, in chromium, the screenshots in
-// both colour schemes and on a phone.
+// both colour schemes and on a phone, and forced colours.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -10,6 +10,7 @@ import { nativeResults } from './support/corpus.mjs';
 import { DEEP_SHAPES, largestAdmitted } from './support/deep_inputs.mjs';
 import { inEachEngine } from './support/engines.mjs';
 import { loadModule } from './support/engine.mjs';
+import { readPng } from './support/png.mjs';
 import { encodeCp1252 } from '../../web/page/cp1252.js';
 
 function bytesOf(text) {
@@ -320,5 +321,29 @@ describe('the colour schemes, in chromium', () => {
       expectNoConsoleErrors(page);
       await shots.close();
     }
+  });
+
+  // A link is drawn in the system's LinkText, a button in ButtonText: the
+  // colour of the most pixels after the background's, in each one's box.
+  test('in forced colours the About button is drawn as a link, like the site link', async () => {
+    const context = await browser.newContext({ forcedColors: 'active' });
+    const page = await openPage(context, browser.siteUrl);
+    const png = readPng(await screenshot(page, 'web-forced-colours.png'));
+    const ink = async (selector) => {
+      const { x, y, width, height } = await page.locator(selector).boundingBox();
+      const counts = new Map();
+      for (let row = Math.ceil(y); row < y + height - 1; row += 1) {
+        for (let column = Math.ceil(x); column < x + width - 1; column += 1) {
+          const colour = png.pixel(column, row).join(',');
+          counts.set(colour, (counts.get(colour) ?? 0) + 1);
+        }
+      }
+      return [...counts].sort((a, b) => b[1] - a[1])[1][0];
+    };
+    const [about, site, functions] = [await ink('#about-link'), await ink('#site-link'), await ink('#functions')];
+    assert.equal(about, site);
+    assert.notEqual(about, functions);
+    expectNoConsoleErrors(page);
+    await context.close();
   });
 });

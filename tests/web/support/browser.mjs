@@ -57,10 +57,12 @@ export function expectNoConsoleErrors(page) {
   assert.deepEqual(page.consoleErrors, [], 'console errors');
 }
 
+// Returns the file's path.
 export async function screenshot(page, name) {
   const directory = join(SCREENSHOTS, 'chromium');
   mkdirSync(directory, { recursive: true });
   await page.screenshot({ path: join(directory, name) });
+  return join(directory, name);
 }
 
 export async function resultText(page) {
