@@ -51,10 +51,11 @@ export class ResultBox {
     this.copiedTimer = setTimeout(() => { this.copy.textContent = 'Copy'; }, COPIED_FOR_MS);
   }
 
-  // Ctrl+C in the result box with nothing selected copies the whole result.
+  // Ctrl+C in the result box with nothing selected copies the whole result,
+  // and nothing at all while it is empty (WebKit would copy the emptiness).
   copyWholeResult(event) {
-    if (!this.result.value || this.result.selectionStart !== this.result.selectionEnd) return;
-    event.clipboardData.setData('text/plain', this.result.value);
+    if (this.result.selectionStart !== this.result.selectionEnd) return;
     event.preventDefault();
+    if (this.result.value) event.clipboardData.setData('text/plain', this.result.value);
   }
 }
