@@ -65,6 +65,18 @@ async function pasteOnce(page) {
   });
 }
 
+// Pastes `text` by Ctrl+V at the input's caret.
+async function pasteIntoInput(page, text) {
+  await copyByKeys(page, text);
+  const before = await page.evaluate(() => {
+    const input = document.getElementById('input');
+    input.focus();
+    return input.value;
+  });
+  await page.press('Control+V');
+  await page.waitFor((value) => document.getElementById('input').value !== value, before, 'the paste');
+}
+
 inEachEngine('the calculator window', (engine) => {
   test('starts with Degrees checked, the input focused and the result empty', async () => {
     const page = await engine.open();
@@ -147,10 +159,7 @@ inEachEngine('the calculator window', (engine) => {
   test('a paste of 10000 characters is cut to its first 9999, which are calculated like calc-eval', async () => {
     const page = await engine.open();
     const pasted = ' '.repeat(9997) + '78x';
-    await copyByKeys(page, pasted);
-    await page.evaluate(() => document.getElementById('input').focus());
-    await page.press('Control+V');
-    await page.waitFor(() => document.getElementById('input').value !== '', undefined, 'the paste');
+    await pasteIntoInput(page, pasted);
     assert.equal((await page.selection()).value, pasted.slice(0, 9999));
     assert.equal(await page.result(), native([pasted], true)[0]);
     assert.equal(await page.result(), '78.');
@@ -196,10 +205,7 @@ inEachEngine('the calculator window', (engine) => {
     const page = await engine.open();
     await page.type('()');
     await page.press('ArrowLeft');
-    await copyByKeys(page, '1\n+\t2');
-    await page.evaluate(() => document.getElementById('input').focus());
-    await page.press('Control+V');
-    await page.waitFor(() => document.getElementById('input').value !== '()', undefined, 'the paste');
+    await pasteIntoInput(page, '1\n+\t2');
     assert.deepEqual(await page.selection(), { value: '(1 + 2)', start: 6, end: 6, focused: true });
     assert.equal(await page.result(), '3.');
     // A NUL does not survive every clipboard: this one arrives as a paste event does.
