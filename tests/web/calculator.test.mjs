@@ -334,7 +334,7 @@ describe('the colour schemes, in chromium', () => {
   test('in forced colours the About button is drawn as a link, like the site link', async () => {
     const context = await browser.newContext({ forcedColors: 'active' });
     const page = await openPage(context, browser.siteUrl);
-    const png = readPng(await screenshot(page, 'web-forced-colours.png'));
+    const png = readPng(await screenshot(page, 'forced-colours.png'));
     const ink = async (selector) => {
       const { x, y, width, height } = await page.locator(selector).boundingBox();
       const counts = new Map();
