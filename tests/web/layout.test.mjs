@@ -254,8 +254,9 @@ async function assertPickerRows(page, size) {
   await page.press('Escape');
 }
 
-async function assertWholeAt(engine, [width, height]) {
-  const size = `${width}x${height}`;
+// `note`: what else sets this case apart, in the screenshots' names.
+async function assertWholeAt(engine, [width, height], note = '') {
+  const size = `${width}x${height}${note}`;
   const page = await engine.open({ viewport: { width, height } });
   await assertMessagesWhole(page, size);
   await assertInputUncovered(page, size);
@@ -277,12 +278,12 @@ inEachEngine(`a ${LARGE_FONT.fontSize} px default font size`, (engine) => {
   const skip = engine.name === 'webkit' && 'MiniBrowser cannot set the default font size';
   test('is the size of the page\'s text', { skip }, async () => {
     const page = await engine.open();
-    const sizes = await page.evaluate(() => ['html', '#input', '#copy', '.field-label']
+    const sizes = await page.evaluate(() => ['html', '#input', '#result', '#copy', '.field-label']
       .map((selector) => getComputedStyle(document.querySelector(selector)).fontSize));
-    assert.deepEqual(sizes, Array(4).fill(`${LARGE_FONT.fontSize}px`));
+    assert.deepEqual(sizes, Array(5).fill(`${LARGE_FONT.fontSize}px`));
     await page.close();
   });
   for (const viewport of LARGE_FONT.sizes) {
-    test(`at ${viewport.join('x')} the layout holds`, { skip }, () => assertWholeAt(engine, viewport));
+    test(`at ${viewport.join('x')} the layout holds`, { skip }, () => assertWholeAt(engine, viewport, `-${LARGE_FONT.fontSize}px`));
   }
 }, { fontSize: LARGE_FONT.fontSize });
