@@ -1,16 +1,15 @@
 // When the calculator cannot work the page says so where the result would
 // be, in every engine: a browser without WebAssembly, a module that is not
-// there (404) or does not compile, a calculation that throws, and (in
-// chromium) scripts turned off. Each failure is a copy of the built site
-// with the fault put in: a file taken out or replaced, or a script of its
-// own run before the page's.
+// there (404) or does not compile, a calculation that throws, and scripts
+// turned off. Each fault but the last is a copy of the built site with the
+// fault put in: a file taken out or replaced, or a script of its own run
+// before the page's.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, before, test } from 'node:test';
 
-import { startBrowser } from './support/browser.mjs';
 import { inEachEngine } from './support/engines.mjs';
 import { SITE } from './support/paths.mjs';
 import { serveDirectory } from '../../web/serve_site.mjs';
@@ -112,20 +111,25 @@ inEachEngine('a calculator that cannot start', (engine) => {
   });
 });
 
-describe('scripts turned off, in chromium', () => {
-  let browser;
-  before(async () => { browser = await startBrowser(); });
-  after(() => browser.close());
-
+inEachEngine('scripts turned off', (engine) => {
   test('the page says the calculator needs JavaScript where the result would be; its controls are disabled', async () => {
-    const context = await browser.newContext({ javaScriptEnabled: false });
-    const page = await context.newPage();
-    await page.goto(browser.siteUrl);
-    const message = page.locator('.result-row .failure');
-    assert.equal(await message.textContent(), 'The calculator needs JavaScript, which is turned off in this browser.');
-    assert.ok(await message.isVisible());
-    assert.equal(await page.locator('#result').isVisible(), false);
-    for (const id of [...NEEDS_MODULE, 'about-link']) assert.ok(await page.locator(`#${id}`).isDisabled(), id);
-    await context.close();
+    const page = await engine.open({ ready: false });
+    const shown = await page.evaluate((ids) => {
+      const message = document.querySelector('.result-row .failure');
+      return {
+        message: message?.textContent,
+        messageShown: message?.getBoundingClientRect().height > 0,
+        resultShown: document.getElementById('result').getBoundingClientRect().height > 0,
+        enabled: ids.filter((id) => !document.getElementById(id).disabled),
+      };
+    }, [...NEEDS_MODULE, 'about-link']);
+    await page.screenshot('scripts-off.png');
+    assert.deepEqual(shown, {
+      message: 'The calculator needs JavaScript, which is turned off in this browser.',
+      messageShown: true,
+      resultShown: false,
+      enabled: [],
+    });
+    await page.close();
   });
-});
+}, { scripts: false });

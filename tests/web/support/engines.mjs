@@ -116,7 +116,8 @@ class Page {
   close() { return this.tab.close(); }
 }
 
-// `options.fontSize`: the browser's default font size in pixels.
+// `options`: the browser's default font size in pixels (`fontSize`), and
+// `scripts: false` for a browser with JavaScript turned off.
 export class Engine {
   constructor(name, options = {}) {
     this.name = name;

@@ -12,8 +12,9 @@ export const CHROMIUM_ARGS = [
   ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 
-// `fontSize`: the default font size, as a user sets it in the settings.
-export async function launch({ fontSize } = {}) {
+// `fontSize`: the default font size, as a user sets it in the settings;
+// `scripts`: false turns JavaScript off.
+export async function launch({ fontSize, scripts = true } = {}) {
   // Headless chromium hides scrollbars unless told not to: the layout tests
   // look for them.
   const browser = await chromium.launch({
@@ -21,7 +22,7 @@ export async function launch({ fontSize } = {}) {
   });
   return {
     async newTab({ width, height }, initScript) {
-      const context = await browser.newContext({ viewport: { width, height } });
+      const context = await browser.newContext({ viewport: { width, height }, javaScriptEnabled: scripts });
       await context.addInitScript(initScript);
       const page = await context.newPage();
       if (fontSize) {

@@ -75,12 +75,16 @@ async function startDriver(display) {
   throw new Error('WebKitWebDriver did not answer');
 }
 
-export async function launch() {
+// `scripts`: false turns JavaScript off. (MiniBrowser has no setting for
+// the default font size.)
+export async function launch({ scripts = true } = {}) {
   const { xvfb, display } = await startXvfb();
   const server = await startDriver(display);
   const capabilities = new Capabilities({
     browserName: 'MiniBrowser',
-    'webkitgtk:browserOptions': { binary: miniBrowserPath(), args: ['--automation'] },
+    'webkitgtk:browserOptions': {
+      binary: miniBrowserPath(), args: ['--automation', ...(scripts ? [] : ['--enable-javascript=false'])],
+    },
   });
   const driver = await new Builder().usingServer(server.url).withCapabilities(capabilities).build();
   // A new window has the focus only once it is shown; a page opened before
