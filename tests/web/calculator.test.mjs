@@ -65,6 +65,14 @@ async function pasteOnce(page) {
   });
 }
 
+// WebKitWebDriver's Ctrl+Z does not reach WebKit's undo (the box stays as
+// it was): there the editor is asked to undo instead, which is what the key
+// does in the browser itself.
+async function undo(page) {
+  if (page.engine === 'webkit') await page.evaluate(() => document.execCommand('undo'));
+  else await page.press('Control+Z');
+}
+
 // Pastes `text` by Ctrl+V at the input's caret.
 async function pasteIntoInput(page, text) {
   await copyByKeys(page, text);
@@ -139,17 +147,13 @@ inEachEngine('the calculator window', (engine) => {
     await page.close();
   });
 
-  // WebKitWebDriver's Ctrl+Z does not reach WebKit's undo (the box stays
-  // as it was): there the test asks the editor to undo instead, which is
-  // what the key does in the browser itself.
   test('cut and undo recalculate', async () => {
     const page = await engine.open();
     await page.type('12+3');
     await page.press('Shift+Home');
     await page.press('Control+X');
     assert.equal(await page.result(), '0');
-    if (engine.name === 'webkit') await page.evaluate(() => document.execCommand('undo'));
-    else await page.press('Control+Z');
+    await undo(page);
     assert.equal((await page.selection()).value, '12+3');
     assert.equal(await page.result(), '15.');
     await page.expectClean();
@@ -201,13 +205,16 @@ inEachEngine('the calculator window', (engine) => {
     }
   });
 
-  test('a paste with a NUL, line breaks and tabs is shown as calculated, the caret after it', async () => {
+  test('a paste with a NUL, line breaks and tabs is shown as calculated, the caret after it, undone as one edit', async () => {
     const page = await engine.open();
     await page.type('()');
     await page.press('ArrowLeft');
     await pasteIntoInput(page, '1\n+\t2');
     assert.deepEqual(await page.selection(), { value: '(1 + 2)', start: 6, end: 6, focused: true });
     assert.equal(await page.result(), '3.');
+    await undo(page);
+    assert.equal((await page.selection()).value, '()');
+    assert.equal(await page.result(), native(['()'], true)[0]);
     // A NUL does not survive every clipboard: this one arrives as a paste event does.
     await page.fill('7\0+1');
     assert.equal((await page.selection()).value, '7+1');

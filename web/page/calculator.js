@@ -2,6 +2,7 @@
 // unit recalculates the whole input; Enter does nothing.
 import { readAddress, writeAddress } from './address.js';
 import { calculationFailure } from './failure.js';
+import { insertText } from './insert_text.js';
 
 // The engine reads a NUL as the end and line breaks and tabs as blanks: the
 // box shows its text the same way, so what is seen is what is calculated.
@@ -18,6 +19,13 @@ export class Calculator {
       this.showAsCalculated();
       this.recalculate();
     });
+    // A paste is put in as the engine reads it, as an edit that undo takes back.
+    this.input.addEventListener('paste', (event) => {
+      const text = event.clipboardData.getData('text/plain');
+      if (asCalculated(text) === text) return;
+      event.preventDefault();
+      insertText(this.input, asCalculated(text));
+    });
     this.input.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') event.preventDefault();
     });
@@ -27,8 +35,8 @@ export class Calculator {
     window.addEventListener('hashchange', () => this.openAddress());
   }
 
-  // A paste, a drop or the address may bring what the engine does not show;
-  // the box holds at most what is calculated, as its maxlength does for typing.
+  // A drop or the address may bring what the engine does not show; the box
+  // holds at most what is calculated, as its maxlength does for typing.
   showAsCalculated() {
     const box = this.input;
     const text = asCalculated(box.value).slice(0, box.maxLength);

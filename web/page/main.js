@@ -24,7 +24,7 @@ async function startEngine(resultBox) {
     const message = startFailure(error, loaded);
     resultBox.show(message);
     resultBox.announce(message);
-    document.documentElement.dataset.failed = 'true';
+    document.documentElement.dataset.failed = 'true';  // for tests
     return null;
   }
 }
