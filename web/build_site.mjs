@@ -15,6 +15,7 @@ import { basename, join } from 'node:path';
 import { parseArgs } from 'node:util';
 
 import { encodePng, iconPixels, scalePixelArt } from './pixel_art.mjs';
+import { SITE_CSP } from './site_policy.mjs';
 
 const OPTIONS = ['page', 'wasm', 'icon-32', 'icon-16', 'texts', 'service-worker', 'site', 'single'];
 const { values: options } = parseArgs({
@@ -92,11 +93,6 @@ function moduleOrder(name, seen = new Set(), order = []) {
 }
 
 const SCRIPT_TAG = `<script type="module" src="${ENTRY}"></script>`;
-const SITE_CSP = [
-  "default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'", "img-src 'self'",
-  "connect-src 'self'", "manifest-src 'self'", "worker-src 'self'", "base-uri 'none'", "form-action 'none'",
-  "require-trusted-types-for 'script'", 'trusted-types sorvane-calc',
-].join('; ');
 
 // The manifest repeats index.html's description and its light theme colour
 // (a manifest holds one; the page's meta tags hold both schemes').

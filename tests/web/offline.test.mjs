@@ -15,7 +15,7 @@ import { expectNoConsoleErrors, openPage, resultText } from './support/browser.m
 import { chromiumPath, SINGLE_FILE, SITE } from './support/paths.mjs';
 import { pageTexts } from './support/engine.mjs';
 import { buildSite } from './support/site_build.mjs';
-import { serveDirectory } from './support/static_server.mjs';
+import { serveDirectory } from '../../web/serve_site.mjs';
 
 const CHROMIUM_ARGS = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
                        '--disable-component-update', '--disable-sync'];

@@ -2,6 +2,8 @@
 // inserts its template over the input's selection, as an undoable edit, and
 // selects the template's argument; closing without a choice puts the caret
 // back where it was.
+import { insertText } from './insert_text.js';
+
 const FIRST_SELECTED = 'abs';
 
 export class FunctionPicker {
@@ -65,12 +67,4 @@ export class FunctionPicker {
     this.input.focus();
     this.input.setSelectionRange(selectionStart, selectionEnd, selectionDirection);
   }
-}
-
-// Replaces the selection the way typing does: the browser records it for
-// undo and reports it as an input event (which recalculates).
-function insertText(box, text) {
-  if (document.execCommand('insertText', false, text)) return;
-  box.setRangeText(text, box.selectionStart, box.selectionEnd, 'end');
-  box.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: text }));
 }

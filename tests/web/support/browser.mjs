@@ -12,7 +12,7 @@ import { chromium } from 'playwright-core';
 import { CHROMIUM_ARGS } from './engines/chromium.mjs';
 import { pageTexts } from './engine.mjs';
 import { chromiumPath, SCREENSHOTS, SINGLE_FILE, SITE } from './paths.mjs';
-import { serveDirectory } from './static_server.mjs';
+import { serveDirectory } from '../../../web/serve_site.mjs';
 
 
 // The page's outside addresses (its links, and any *.example) answer from
@@ -60,10 +60,12 @@ export function expectNoConsoleErrors(page) {
   assert.deepEqual(page.consoleErrors, [], 'console errors');
 }
 
+// Returns the file's path.
 export async function screenshot(page, name) {
   const directory = join(SCREENSHOTS, 'chromium');
   mkdirSync(directory, { recursive: true });
   await page.screenshot({ path: join(directory, name) });
+  return join(directory, name);
 }
 
 export async function resultText(page) {
