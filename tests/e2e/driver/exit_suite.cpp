@@ -87,9 +87,14 @@ const CloseCase CLOSE_CASES[] = {
 
 void prepare(CheckLog& log, const CalcProcess& calc, const CloseCase& c) {
   focus_input_at_end(calc);
+  log.require(std::string(c.how) + ": the input box has the focus",
+              wait_until([&] { return calc.focus() == calc.control(ids::INPUT); }), "it has not");
   switch (c.before) {
     case Before::ALT_SPACE_ESCAPE:
+      // Once, on a loaded machine, the first Alt+Space showed no menu; the
+      // menu is only the way into the state under test, so it gets a second.
       press_key_with(VK_MENU, VK_SPACE);
+      if (!wait_until([&] { return menu_shown(calc); })) press_key_with(VK_MENU, VK_SPACE);
       log.require(std::string(c.how) + ": Alt+Space shows the system menu", wait_until([&] { return menu_shown(calc); }),
                   "no menu shown");
       press_key(VK_ESCAPE);
