@@ -79,7 +79,12 @@ TEST(Calculate, ExhaustingTheArenaLeavesTheNextCalculationIntact) {
 TEST(Calculate, InputWithoutNulIsReadUpTo9999Characters) {
   CalcRequest request;
   std::memset(request.input, ' ', sizeof request.input);
-  request.input[0] = '7';
+  // The 9999th character is read and the 10000th is not: one more or one
+  // fewer gives "75." or "0". The NUL just past the field (the empty result)
+  // must not be what ends the text either.
+  std::memset(request.result, 0, sizeof request.result);
+  request.input[9998] = '7';
+  request.input[9999] = '5';
   request.degrees = 1;
   request.calculate();
   EXPECT_STREQ(request.result, "7.");
