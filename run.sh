@@ -20,7 +20,7 @@ if [[ "${1:-}" == "--web" ]]; then
   port="${CALC_WEB_PORT:-8000}"
   echo "run.sh: the page is at http://127.0.0.1:$port/ (Ctrl+C stops the server);"
   echo "run.sh: build/web/sorvane-calc.html is the same page in one file, to open from disk"
-  exec python3 -m http.server --bind 127.0.0.1 --directory build/web/site "$port"
+  exec node web/serve_site.mjs build/web/site "$port"
 fi
 
 exe=build/win32/bin/sorvane-calc.exe

@@ -19,3 +19,9 @@ BenchRow sum_row(int terms);
 
 // The fixed rows; `longest_sum` is the largest term count the arena admits.
 std::vector<BenchRow> bench_rows(int longest_sum);
+
+// Inputs shaped to cost the most instructions for their length, ours only:
+// every deepest input the arena admits, literals whose rounding needs all
+// their digits, arguments of the largest size. No input of n bytes may cost
+// more than 1,000 + 400 n instructions (bench/count_instructions.sh).
+std::vector<BenchRow> worst_shaped_rows();

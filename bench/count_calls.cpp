@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_rows.h"
 #include "calculate_text.h"
@@ -13,16 +14,20 @@
 
 namespace {
 
-// The rows of the instruction table; sum/475 is the longest sum the arena
-// admits (calc-bench checks that on every run).
+// Every row calc-count knows: the benchmark's, sum/475 (the longest sum
+// the arena admits; calc-bench checks that on every run) and the worst
+// shaped ones.
+std::vector<BenchRow> all_rows() {
+  std::vector<BenchRow> rows = bench_rows(475);
+  rows.push_back(sum_row(475));
+  for (BenchRow& row : worst_shaped_rows()) rows.push_back(std::move(row));
+  return rows;
+}
+
 bool find_row(const std::string& name, BenchRow& found) {
-  if (name == "sum/475") {
-    found = sum_row(475);
-    return true;
-  }
-  for (const BenchRow& row : bench_rows(475)) {
+  for (BenchRow& row : all_rows()) {
     if (row.name == name) {
-      found = row;
+      found = std::move(row);
       return true;
     }
   }
@@ -30,13 +35,18 @@ bool find_row(const std::string& name, BenchRow& found) {
 }
 
 int usage() {
-  std::fputs("usage: calc-count ours|muparser ROW CALLS\n", stderr);
+  std::fputs("usage: calc-count ours|muparser ROW CALLS\n"
+             "       calc-count --rows    (each row's name and input bytes, tab-separated)\n", stderr);
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--rows") == 0) {
+    for (const BenchRow& row : all_rows()) std::printf("%s\t%zu\n", row.name.c_str(), row.ours.size());
+    return 0;
+  }
   if (argc != 4) return usage();
   const std::string engine = argv[1];
   BenchRow row;

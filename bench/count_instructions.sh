@@ -5,6 +5,11 @@
 # difference divided by N leaves out start-up, the first call's lazy binding
 # and the set-up of the row text.
 #
+# Then ours on every row calc-count knows (`calc-count --rows`: the
+# benchmark's rows and the worst-shaped inputs) against the bound that no
+# input of n bytes may pass, 1,000 + 400 n instructions; the script fails
+# when one does.
+#
 #   bench/count_instructions.sh [--write-readme] [build-dir]
 #                                  (default build-dir: build/bench)
 #
@@ -62,9 +67,36 @@ table() {
   done
 }
 
+# Fails after printing every row when one of them passes the bound.
+bound_table() {
+  echo "| row | bytes | ours instructions | bound 1,000 + 400 bytes |"
+  echo "|---|---:|---:|---:|"
+  over=0
+  tab=$(printf '\t')
+  rows=$("$count" --rows)
+  while IFS="$tab" read -r row bytes; do
+    ours=$(per_call ours "$row" 10)
+    bound=$((1000 + 400 * bytes))
+    mark=
+    if [ "$ours" -gt "$bound" ]; then
+      mark=" (over)"
+      over=$((over + 1))
+    fi
+    printf '| %s | %s | %s | %s%s |\n' "$row" "$bytes" "$ours" "$bound" "$mark"
+  done <<ROWS
+$rows
+ROWS
+  if [ "$over" -gt 0 ]; then
+    echo "count_instructions: $over rows cost more than 1,000 + 400 instructions a byte" >&2
+    return 1
+  fi
+}
+
 if ! $write_readme; then
   table
-  exit 0
+  echo
+  bound_table
+  exit
 fi
 rows=$(table)
 printf '%s\n' "$rows"
@@ -79,3 +111,5 @@ ROWS="$rows" awk '
 ' "$readme" >"$readme.new" || { rm -f "$readme.new"; echo "count_instructions: no table in README.md" >&2; exit 1; }
 mv "$readme.new" "$readme"
 echo "count_instructions: README.md's table written"
+echo
+bound_table

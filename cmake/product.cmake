@@ -3,7 +3,10 @@
 # and the tests read them from the generated calc_product.h, so a new version
 # is one edit.
 set(CALC_PRODUCT_NAME "Sorvane/calc")
-set(CALC_BUILD_LINE "Built on Tuesday, April 3, 2001 using :GNU C++ (MinGW-w64)")
+# The build line is a link text: the label, ':', then the toolchain's name.
+# The page puts its own toolchain after the same label.
+set(CALC_BUILD_LABEL "Built on Tuesday, April 3, 2001 using ")
+set(CALC_BUILD_LINE "${CALC_BUILD_LABEL}:GNU C++ (MinGW-w64)")
 
 set(CALC_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/calc_product.h.in ${CALC_GENERATED_DIR}/calc_product.h @ONLY)

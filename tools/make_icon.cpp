@@ -1,8 +1,11 @@
 // make_icon: turns pixel art kept as text into a Windows .ico or .cur file,
-// so that the program's pictures stay readable, reviewable sources.
+// so that the program's pictures stay readable, reviewable sources, and into
+// the pixels from which the page's build draws its PNG icons.
 //
 //   make_icon icon   OUT.ico ART.txt [ART.txt ...]   one image per file, 16 colours
 //   make_icon cursor OUT.cur ART.txt                 monochrome, needs a hotspot
+//   make_icon pixels OUT.json ART.txt                {"width", "height", "rgba"}:
+//                                                    RRGGBBAA hex per pixel, rows top first
 //
 // An art file holds, one per line ('#' starts a comment line):
 //   size W H
@@ -242,10 +245,30 @@ Bytes make_file(bool cursor, const std::vector<Art>& arts) {
   return file;
 }
 
+// Transparent pixels are transparent black, as in the icon's colour image.
+std::string pixels_json(const Art& art) {
+  static const char HEX[] = "0123456789abcdef";
+  std::string rgba;
+  for (int y = 0; y < art.height; ++y) {
+    for (int x = 0; x < art.width; ++x) {
+      const Colour& colour = art.at(x, y);
+      const Colour shown = colour.transparent ? Colour{} : colour;
+      for (unsigned v : {unsigned{shown.red}, unsigned{shown.green}, unsigned{shown.blue},
+                         colour.transparent ? 0u : 255u}) {
+        rgba += HEX[v >> 4];
+        rgba += HEX[v & 0xF];
+      }
+    }
+  }
+  return "{\"width\": " + std::to_string(art.width) + ", \"height\": " + std::to_string(art.height) +
+         ", \"rgba\": \"" + rgba + "\"}\n";
+}
+
 int usage() {
   std::fprintf(stderr,
                "usage: make_icon icon OUT.ico ART.txt [ART.txt ...]\n"
-               "       make_icon cursor OUT.cur ART.txt\n");
+               "       make_icon cursor OUT.cur ART.txt\n"
+               "       make_icon pixels OUT.json ART.txt\n");
   return 2;
 }
 
@@ -255,14 +278,15 @@ int main(int argc, char** argv) {
   if (argc < 4) return usage();
   std::string kind = argv[1];
   bool cursor = kind == "cursor";
-  if (!cursor && kind != "icon") return usage();
-  if (cursor && argc != 4) return usage();
+  bool pixels = kind == "pixels";
+  if (!cursor && !pixels && kind != "icon") return usage();
+  if ((cursor || pixels) && argc != 4) return usage();
   try {
     std::vector<Art> arts;
     for (int i = 3; i < argc; ++i) arts.push_back(read_art(argv[i]));
-    Bytes file = make_file(cursor, arts);
+    const std::string file = pixels ? pixels_json(arts[0]) : make_file(cursor, arts).data();
     std::ofstream out(argv[2], std::ios::binary);
-    out.write(file.data().data(), static_cast<std::streamsize>(file.size()));
+    out.write(file.data(), static_cast<std::streamsize>(file.size()));
     if (!out) fail(argv[2], "cannot be written");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make_icon: %s\n", error.what());

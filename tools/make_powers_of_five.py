@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes engine/number_text/powers_of_five.cpp: 5^0 to 5^27 exactly, and 5^(28 i) for
-the blocks that the number format needs, each as the 128 leading bits of its
+the blocks that the number format and the literal reader need, each as the 128 leading bits of its
 binary expansion, rounded down, with the power of two that scales them back."""
 import sys
 
-FIRST_BLOCK, LAST_BLOCK, BLOCK = -11, 12, 28
+FIRST_BLOCK, LAST_BLOCK, BLOCK = -12, 12, 28
 
 
 def leading_bits(block):

@@ -4,17 +4,18 @@
 
 #include "function_table.h"
 #include "link_control.h"
+#include "named_control.h"
 #include "resource_ids.h"
 
 char chosen_template[100];
-static_assert(sizeof chosen_template >= sizeof(FunctionTemplate::text), "a template must fit");
+static_assert(sizeof chosen_template >= sizeof(FunctionEntry::inserted), "a template must fit");
 
 namespace {
 
 void fill_list(HWND picker) {
-  for (const char* entry : function_table) {
+  for (const FunctionEntry& entry : function_table) {
     SendDlgItemMessageA(picker, IDC_FUNCTION_LIST, LB_ADDSTRING, 0,
-                        reinterpret_cast<LPARAM>(entry));
+                        reinterpret_cast<LPARAM>(entry.shown));
   }
   SendDlgItemMessageA(picker, IDC_FUNCTION_LIST, LB_SELECTSTRING, static_cast<WPARAM>(-1),
                       reinterpret_cast<LPARAM>("abs"));
@@ -29,8 +30,8 @@ void choose(HWND picker, int id) {
     EndDialog(picker, IDCANCEL);
     return;
   }
-  FunctionTemplate text = make_template(function_table[index]);
-  std::memcpy(chosen_template, text.text, sizeof text.text);
+  const FunctionEntry& entry = function_table[index];
+  std::memcpy(chosen_template, entry.inserted, sizeof entry.inserted);
   SetCursor(link_cursor);
   EndDialog(picker, id);
 }
@@ -51,6 +52,9 @@ INT_PTR on_command(HWND picker, int id, int code) {
   }
 }
 
+// The list holds what the picker's caption says.
+void read_picker_caption(HWND list, char* name, int size) { GetWindowTextA(GetParent(list), name, size); }
+
 // Focusing the way keyboard navigation does selects the box's whole text.
 void focus_input(HWND window, HWND input) {
   SendMessageA(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(input), TRUE);
@@ -63,7 +67,11 @@ INT_PTR CALLBACK picker_dialog_proc(HWND picker, UINT message, WPARAM wparam, LP
     case WM_INITDIALOG:
       chosen_template[0] = '\0';
       fill_list(picker);
-      return TRUE;
+      name_control(GetDlgItem(picker, IDC_FUNCTION_LIST), read_picker_caption);
+      // The list takes the keys at once: the arrows, type-ahead, and Enter
+      // for the default button "Select", without a Tab first.
+      SetFocus(GetDlgItem(picker, IDC_FUNCTION_LIST));
+      return FALSE;
     case WM_COMMAND:
       return on_command(picker, LOWORD(wparam), HIWORD(wparam));
     default:

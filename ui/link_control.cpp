@@ -14,9 +14,33 @@ HCURSOR link_cursor;
 namespace {
 
 const COLORREF LINK_BLUE = RGB(0, 0, 255);
+
 // Posted by the accessible object's default action: a screen reader's call
 // returns at once, and the press runs in the link's own message loop.
 const UINT LINK_PRESS = WM_APP + 1;
+
+// What the link part, its underline and its focus mark are drawn in. A
+// high-contrast scheme chooses the hot-tracking colour for links; outside
+// one that colour need not stand out at all (a default scheme may make it
+// light grey on light grey), so the links stay blue.
+struct LinkColours {
+  bool high_contrast = false;
+  COLORREF link = LINK_BLUE;
+};
+LinkColours link_colours;
+
+void read_link_colours() {
+  HIGHCONTRASTA contrast = {};
+  contrast.cbSize = sizeof contrast;
+  link_colours.high_contrast = SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+                               (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+  link_colours.link = link_colours.high_contrast ? GetSysColor(COLOR_HOTLIGHT) : LINK_BLUE;
+}
+
+BOOL CALLBACK repaint_all(HWND window, LPARAM) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  return TRUE;
+}
 
 struct LinkState {
   LinkText text;
@@ -84,6 +108,23 @@ void fill_background(HWND window, HDC dc) {
   FillRect(dc, &client, brush != nullptr ? brush : GetSysColorBrush(COLOR_3DFACE));
 }
 
+// DrawFocusRect inverts what is under it, which gives no colour of the
+// scheme's: in high contrast the same dotted frame is drawn in the link colour.
+void draw_focus_mark(HDC dc, const RECT& mark) {
+  if (!link_colours.high_contrast) {
+    DrawFocusRect(dc, &mark);
+    return;
+  }
+  for (LONG x = mark.left; x < mark.right; x += 2) {
+    SetPixelV(dc, x, mark.top, link_colours.link);
+    SetPixelV(dc, x, mark.bottom - 1, link_colours.link);
+  }
+  for (LONG y = mark.top; y < mark.bottom; y += 2) {
+    SetPixelV(dc, mark.left, y, link_colours.link);
+    SetPixelV(dc, mark.right - 1, y, link_colours.link);
+  }
+}
+
 // All links share one class device context, so every paint puts back the font
 // and pen that it found.
 void paint(HWND window, const LinkState& state) {
@@ -98,16 +139,13 @@ void paint(HWND window, const LinkState& state) {
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
   TextOutA(dc, 0, 0, text, state.text.split);
 
-  SetTextColor(dc, LINK_BLUE);
-  HPEN pen = CreatePen(PS_SOLID, 1, LINK_BLUE);
+  SetTextColor(dc, link_colours.link);
+  HPEN pen = CreatePen(PS_SOLID, 1, link_colours.link);
   TextOutA(dc, state.label_width, 0, text + state.text.split, length - state.text.split);
   HGDIOBJ old_pen = SelectObject(dc, pen);
   MoveToEx(dc, state.label_width, state.whole.cy - 2, nullptr);
   LineTo(dc, state.whole.cx, state.whole.cy - 2);
-  if (GetFocus() == window) {
-    RECT focus = link_part(state);
-    DrawFocusRect(dc, &focus);
-  }
+  if (GetFocus() == window) draw_focus_mark(dc, link_part(state));
 
   if (old_font != nullptr) SelectObject(dc, old_font);
   SelectObject(dc, old_pen);
@@ -135,7 +173,13 @@ void press_link(HWND window) {
 
 void post_link_press(HWND window) { PostMessageA(window, LINK_PRESS, 0, 0); }
 
+void update_link_colours() {
+  read_link_colours();
+  EnumThreadWindows(GetCurrentThreadId(), repaint_all, 0);
+}
+
 void register_link_class() {
+  read_link_colours();
   link_cursor = LoadCursorA(app_instance, MAKEINTRESOURCEA(IDC_LINK_HAND));
   WNDCLASSA link_class = {};
   link_class.style = CS_CLASSDC;

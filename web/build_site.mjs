@@ -1,22 +1,23 @@
 // Assembles the page (web/page) and the module into the served site and
 // into one self-contained HTML file that works opened from disk: the style
 // sheet, the JavaScript modules, the icons and the module's bytes inlined.
-// The page's texts are written in here from the window's headers, so the
-// first paint needs no script; the served site also gets its manifest and a
-// service worker that keeps this build's files for use offline.
+// The page's texts are written in here from the window's (web/page_texts.cpp
+// writes them out), so the first paint needs no script; the served site also
+// gets its manifest and a service worker that keeps this build's files for
+// use offline.
 //
-// node build_site.mjs --page DIR --wasm FILE --icon-32 ART --icon-16 ART
-//                     --settings ui/settings.h --product calc_product.h
+// node build_site.mjs --page DIR --wasm FILE --icon-32 PIXELS --icon-16 PIXELS
+//                     --texts page_texts.json
 //                     --service-worker FILE --site DIR --single FILE
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { basename, join } from 'node:path';
 import { parseArgs } from 'node:util';
 
-import { splitLinkText, stringDefines } from './c_defines.mjs';
-import { encodePng, parsePixelArt, scalePixelArt } from './pixel_art.mjs';
+import { encodePng, iconPixels, scalePixelArt } from './pixel_art.mjs';
+import { SITE_CSP } from './site_policy.mjs';
 
-const OPTIONS = ['page', 'wasm', 'icon-32', 'icon-16', 'settings', 'product', 'service-worker', 'site', 'single'];
+const OPTIONS = ['page', 'wasm', 'icon-32', 'icon-16', 'texts', 'service-worker', 'site', 'single'];
 const { values: options } = parseArgs({
   options: Object.fromEntries(OPTIONS.map((name) => [name, { type: 'string' }])),
 });
@@ -42,32 +43,33 @@ const IMPORT = /^import \{[^}]*\} from '\.\/([\w.]+\.js)';\n/gm;
 const DECLARATION = /^(?:export )?(?:async )?(?:function|class|const|let)\s+(\w+)/gm;
 const PLACEHOLDER = /\{\{(\w+)(?::(\w+))?\}\}/g;
 
-const art32 = parsePixelArt(readFileSync(options['icon-32'], 'utf8'));
+const art32 = iconPixels(readFileSync(options['icon-32'], 'utf8'));
 const icons = {
-  'icon-16.png': encodePng(parsePixelArt(readFileSync(options['icon-16'], 'utf8'))),
+  'icon-16.png': encodePng(iconPixels(readFileSync(options['icon-16'], 'utf8'))),
   'icon-32.png': encodePng(art32),
   'icon-192.png': encodePng(scalePixelArt(art32, 6)),
   'icon-512.png': encodePng(scalePixelArt(art32, 16)),
 };
 const wasm = readFileSync(options.wasm);
-const defines = new Map([
-  ...stringDefines(readFileSync(options.product, 'utf8')),
-  ...stringDefines(readFileSync(options.settings, 'utf8')),
-]);
+const texts = JSON.parse(readFileSync(options.texts, 'utf8'));
 const readPage = (name) => readFileSync(join(options.page, name), 'utf8');
 
 function escapeHtml(text) {
   return text.replace(/[&<>"]/g, (char) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[char]);
 }
 
-// {{NAME}} is the header's text; {{NAME:label}} and {{NAME:name}} the parts
-// of a link text; {{NAME:paragraphs}} its paragraphs (blank-line separated).
+// {{NAME}} is a text; {{NAME:label}} and {{NAME:name}} the parts of a link
+// text; {{NAME:paragraphs}} a text's paragraphs (blank-line separated).
 function placeholderHtml(name, part, csp) {
   if (name === 'CSP') return csp;
-  if (!defines.has(name)) throw new Error(`build_site: no string #define ${name} in the headers`);
-  const text = defines.get(name);
+  if (!Object.hasOwn(texts, name)) throw new Error(`build_site: no text ${name} in ${options.texts}`);
+  const text = texts[name];
+  const isLink = typeof text === 'object';
+  if (isLink !== (part === 'label' || part === 'name')) {
+    throw new Error(`build_site: {{${name}:${part}}} does not fit its text`);
+  }
+  if (isLink) return escapeHtml(text[part]);
   if (!part) return escapeHtml(text);
-  if (part === 'label' || part === 'name') return escapeHtml(splitLinkText(text)[part]);
   if (part === 'paragraphs') return text.split(/\n\n+/).map((paragraph) => `<p>${escapeHtml(paragraph)}</p>`).join('');
   throw new Error(`build_site: unknown placeholder part ${part}`);
 }
@@ -91,11 +93,6 @@ function moduleOrder(name, seen = new Set(), order = []) {
 }
 
 const SCRIPT_TAG = `<script type="module" src="${ENTRY}"></script>`;
-const SITE_CSP = [
-  "default-src 'none'", "script-src 'self' 'wasm-unsafe-eval'", "style-src 'self'", "img-src 'self'",
-  "connect-src 'self'", "manifest-src 'self'", "worker-src 'self'", "base-uri 'none'", "form-action 'none'",
-  "require-trusted-types-for 'script'", 'trusted-types sorvane-calc',
-].join('; ');
 
 // The manifest repeats index.html's description and its light theme colour
 // (a manifest holds one; the page's meta tags hold both schemes').
@@ -104,8 +101,8 @@ function manifest() {
   const description = html.match(/<meta name="description" content="([^"]*)">/)[1];
   const theme = html.match(/<meta name="theme-color" media="\(prefers-color-scheme: light\)" content="(#\w+)">/)[1];
   return JSON.stringify({
-    name: defines.get('CALC_PRODUCT_NAME'),
-    short_name: defines.get('CALC_PRODUCT_NAME'),
+    name: texts.CALC_PRODUCT_NAME,
+    short_name: texts.CALC_PRODUCT_NAME,
     description,
     id: './',
     start_url: './',

@@ -1,38 +1,12 @@
-// The window's pixel art (ui/resources/*.txt: "size W H", "colour C RRGGBB"
-// or "colour C transparent", then "pixels" and one row per line) turned into
-// a PNG, so that the page's icon is the window's icon.
+// The window's icon as PNG, so that the page's icon is the window's icon:
+// the pixels as tools/make_icon.cpp read them from the pixel art
+// (make_icon pixels: width, height, RRGGBBAA hex per pixel).
 import { deflateSync } from 'node:zlib';
 
-export function parsePixelArt(text) {
-  const lines = text.split(/\r?\n/).filter((line) => line !== '' && !line.startsWith('#'));
-  const colours = new Map();
-  let width = 0;
-  let height = 0;
-  let rows = null;
-  for (const line of lines) {
-    if (rows) {
-      rows.push(line);
-      continue;
-    }
-    const [word, ...rest] = line.split(/\s+/);
-    if (word === 'size') [width, height] = rest.map(Number);
-    else if (word === 'colour') colours.set(rest[0], rest[1] === 'transparent' ? null : rest[1]);
-    else if (word === 'pixels') rows = [];
-    else throw new Error(`pixel art: unknown line "${line}"`);
-  }
-  if (!rows || rows.length !== height || rows.some((row) => row.length !== width)) {
-    throw new Error(`pixel art: expected ${height} rows of ${width} pixels`);
-  }
-  const rgba = new Uint8Array(width * height * 4);
-  rows.forEach((row, y) => [...row].forEach((symbol, x) => {
-    if (!colours.has(symbol)) throw new Error(`pixel art: unknown colour "${symbol}"`);
-    const hex = colours.get(symbol);
-    if (hex === null) return;  // stays transparent black
-    const at = (y * width + x) * 4;
-    rgba.set([0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16)), at);
-    rgba[at + 3] = 255;
-  }));
-  return { width, height, rgba };
+export function iconPixels(jsonText) {
+  const { width, height, rgba } = JSON.parse(jsonText);
+  if (rgba.length !== width * height * 8) throw new Error(`icon pixels: expected ${width * height} pixels`);
+  return { width, height, rgba: Uint8Array.from(Buffer.from(rgba, 'hex')) };
 }
 
 const CRC_TABLE = Array.from({ length: 256 }, (_, n) => {

@@ -5,6 +5,7 @@
 
 #include "evaluation/builtin_name.h"
 #include "evaluation/nan_convention.h"
+#include "evaluation/operand.h"
 #include "math/calc_math.h"
 #include "objects/error_message.h"
 #include "objects/node.h"
@@ -20,7 +21,7 @@ const double SNAP_THRESHOLD = 1.5e-16;
 // Node::argument with the function's arity, so the first fetch checks the
 // count before anything is evaluated.
 struct BuiltinCall {
-  double argument(std::int32_t position) const { return node.argument(position, arity)->evaluate(degrees); }
+  double argument(std::int32_t position) const { return operand_value(*node.argument(position, arity), degrees); }
 
   const Node& node;
   std::int32_t arity;
@@ -116,25 +117,10 @@ struct BuiltinFunction {
   double (*evaluate)(const BuiltinCall& call);
 };
 
-// In lookup order: a call of the k-th function makes k name comparisons, an
-// unknown name one per row.
+// The functions of the table of built-ins, in its lookup order.
 constexpr BuiltinFunction BUILTIN_FUNCTIONS[] = {
-    {builtin_name("abs"), 1, absolute_value},
-    {builtin_name("acos"), 1, arc_cosine},
-    {builtin_name("asin"), 1, arc_sine},
-    {builtin_name("atan"), 1, arc_tangent},
-    {builtin_name("atan2"), 2, two_argument_arc_tangent},
-    {builtin_name("cos"), 1, cosine},
-    {builtin_name("exp"), 1, exponential},
-    {builtin_name("ln"), 1, natural_logarithm},
-    {builtin_name("log"), 2, logarithm_to_base},
-    {builtin_name("log10"), 1, decimal_logarithm},
-    {builtin_name("power"), 2, power},
-    {builtin_name("sign"), 1, sign},
-    {builtin_name("sin"), 1, sine},
-    {builtin_name("sqrt"), 1, square_root},
-    {builtin_name("tan"), 1, tangent},
-    {builtin_name("tanh"), 1, hyperbolic_tangent},
+#define CALC_FUNCTION(name, arity, computed_by, picker_entry, inserted) {builtin_name(name), arity, computed_by},
+#include "evaluation/builtins.def"
 };
 
 constexpr std::int32_t BUILTIN_COUNT = sizeof BUILTIN_FUNCTIONS / sizeof BUILTIN_FUNCTIONS[0];

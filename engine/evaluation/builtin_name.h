@@ -1,17 +1,20 @@
 // The names the evaluator knows (constants and functions), and the test of
 // a typed name against them.
 //
-// Each test makes a new arena String holding the built-in name, as the
-// arena's cost rule counts it, so every lookup costs the bytes that decide
-// where "expression too complex" starts; a lookup takes those bytes in one
-// step after its comparisons. A comparison itself is one integer compare: a name of at most seven characters, its NUL and zero
-// padding packed into 64 bits, against the same packing of the built-in name
-// that the String holds.
+// The arena's cost rule counts a new String of the built-in name for each
+// comparison (equals_text), so every lookup costs the bytes that decide where
+// "expression too complex" starts. Nothing reads those Strings: a lookup is
+// charged their bytes in one step after its comparisons, and a comparison
+// itself is one integer compare: a name of at most seven characters, its NUL
+// and zero padding packed into 64 bits, against the same packing of the
+// built-in name.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
+#include "objects/arena_run.h"
 #include "objects/string_object.h"
 
 namespace calc {
@@ -43,41 +46,48 @@ constexpr BuiltinName builtin_name(const char (&text)[N]) {
   return name;
 }
 
-// Consecutive Strings of built-in names lie this far apart in the arena:
-// each record starts on a record boundary, and every name of at most seven
-// characters ends within the same distance.
-constexpr std::int32_t PROBE_STRING_SLOT = 24;
-static_assert(String::made_size(7) <= PROBE_STRING_SLOT && PROBE_STRING_SLOT % ARENA_RECORD_ALIGNMENT == 0 &&
-                  String::made_size(0) > PROBE_STRING_SLOT - ARENA_RECORD_ALIGNMENT,
-              "every built-in name's String takes one slot");
-
 // A typed name, ready to be tested against the names of a table whose rows
 // hold a BuiltinName `name`.
 class NameProbe {
  public:
-  explicit NameProbe(const String& name);
+  // The first eight bytes are read as one word: a name's String lies in the
+  // arena, which always has room behind its last record, so they can be read
+  // even when the name is shorter. The bytes from the first NUL on are
+  // cleared; without a NUL among them the name is longer than any built-in.
+  explicit NameProbe(const String& name) : packed(0) {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    std::uint64_t word;
+    std::memcpy(&word, name.text(), sizeof word);
+    const std::uint64_t nul_bits = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;  // lowest: the first NUL
+    packed = nul_bits ? word & ((nul_bits ^ (nul_bits - 1)) >> 8) : LONGER_THAN_ANY_BUILTIN;
+#else
+    const char* text = name.text();
+    std::int32_t length = 0;
+    while (length < BUILTIN_NAME_BYTES && text[length] != '\0') ++length;
+    packed = length < BUILTIN_NAME_BYTES ? packed_name(text, length) : LONGER_THAN_ANY_BUILTIN;
+#endif
+  }
 
   // The index of the first row whose name the typed name equals, or N when
-  // none does. Afterwards the arena holds the String of every name tested,
-  // up to the match, exactly as if each had been made just before its
-  // comparison: they are taken in one arena step, which runs out of room
-  // exactly when the last of the single steps would.
+  // none does. Afterwards the arena is charged the String of every name
+  // tested, up to the match, as if each had been made just before its
+  // comparison.
   template <class Row, std::size_t N>
   std::int32_t find(const Row (&rows)[N]) const {
     constexpr auto count = static_cast<std::int32_t>(N);
     std::int32_t found = 0;
     while (found < count && rows[found].name.packed != packed) ++found;
-    const std::int32_t last = found < count ? found : count - 1;
-    char* block = static_cast<char*>(scratch_arena.allocate(
-        PROBE_STRING_SLOT * last + String::made_size(rows[last].name.length), ARENA_RECORD_ALIGNMENT));
-    // Before the last String there is room for all eight bytes of a name.
-    for (std::int32_t i = 0; i < last; ++i) String::make_in_slot(block + PROBE_STRING_SLOT * i, rows[i].name.text);
-    String::make_in(block + PROBE_STRING_SLOT * last, rows[last].name.text, rows[last].name.length);
+    const std::int32_t compared = found < count ? found + 1 : count;
+    ArenaRun run;
+    for (std::int32_t i = 0; i < compared; ++i) String::place(run, rows[i].name.length);
+    run.take();
     return found;
   }
 
  private:
-  std::uint64_t packed;  // no built-in packing has a nonzero top byte when the name is longer
+  static constexpr std::uint64_t LONGER_THAN_ANY_BUILTIN = ~0ull;  // no built-in's packing has a nonzero top byte
+
+  std::uint64_t packed;
 };
 
 }  // namespace calc

@@ -3,6 +3,7 @@
 #include "evaluation/builtin_functions.h"
 #include "evaluation/builtin_name.h"
 #include "evaluation/nan_convention.h"
+#include "evaluation/operand.h"
 #include "objects/error_message.h"
 #include "objects/node.h"
 #include "objects/number.h"
@@ -13,20 +14,16 @@ namespace calc {
 
 namespace {
 
-// The double nearest to pi, as the literal 3.1415926535897932384626433832795
-// converts (a test checks it). A plain constant: a function-local static
-// would need a thread-safe-initialisation guard in the Windows build.
-constexpr double PI_VALUE = 0x1.921fb54442d18p+1;
-
-constexpr double E_VALUE = 2.718281828459045;
-
 struct Constant {
   BuiltinName name;
   double value;
 };
 
-// Tested in this order, one arena String per name up to the match.
-constexpr Constant CONSTANTS[] = {{builtin_name("pi"), PI_VALUE}, {builtin_name("e"), E_VALUE}};
+// The constants of the table of built-ins, in its lookup order.
+constexpr Constant CONSTANTS[] = {
+#define CALC_CONSTANT(name, value, picker_entry, inserted) {builtin_name(name), value},
+#include "evaluation/builtins.def"
+};
 
 double constant_value(const Node& identifier) {
   const String& name = *static_cast<const String*>(identifier.left.ptr);
@@ -35,7 +32,7 @@ double constant_value(const Node& identifier) {
   raise_message({"variable ", "\"", &name, "\"", " unknown"});
 }
 
-const Node& operand(const Ref<Object>& ref) { return *static_cast<const Node*>(ref.ptr); }
+double operand(const Ref<Object>& ref, bool degrees) { return operand_value(*static_cast<const Node*>(ref.ptr), degrees); }
 
 }  // namespace
 
@@ -44,23 +41,23 @@ double Node::evaluate(bool degrees) const {
     case NUMBER:
       return static_cast<const Number*>(left.ptr)->value;
     case PLUS: {
-      const double r = operand(right).evaluate(degrees);
-      const double l = operand(left).evaluate(degrees);
+      const double r = operand(right, degrees);
+      const double l = operand(left, degrees);
       return with_nan_convention(l + r, l, r);
     }
     case MINUS: {
-      const double l = operand(left).evaluate(degrees);
-      const double r = operand(right).evaluate(degrees);
+      const double l = operand(left, degrees);
+      const double r = operand(right, degrees);
       return with_nan_convention(l - r, l, r);
     }
     case MULT: {
-      const double r = operand(right).evaluate(degrees);
-      const double l = operand(left).evaluate(degrees);
+      const double r = operand(right, degrees);
+      const double l = operand(left, degrees);
       return with_nan_convention(l * r, l, r);
     }
     case DIV: {
-      const double l = operand(left).evaluate(degrees);
-      const double r = operand(right).evaluate(degrees);
+      const double l = operand(left, degrees);
+      const double r = operand(right, degrees);
       return with_nan_convention(l / r, l, r);
     }
     case IDENTIFIER:

@@ -40,7 +40,9 @@ struct QuarterTurns {
 
 // |x| mod 360 as 90n + t.
 QuarterTurns quarter_turns(double x) {
-  const double a = fmod(detail::abs_value(x), 360.0);
+  const double magnitude = detail::abs_value(x);
+  // Below one turn the remainder is the angle itself; most angles are.
+  const double a = magnitude < 360.0 ? magnitude : fmod(magnitude, 360.0);
   const unsigned n = static_cast<unsigned>(a * (1.0 / 90.0) + 0.5);
   return {n, a - 90.0 * n};
 }

@@ -1,32 +1,32 @@
 // Literals are converted here rather than by the C++ library because the
 // library's shortcut for short literals multiplies on the x87 stack on 32-bit
-// Windows and rounds twice there. Short literals take exact shortcuts; all
-// others go through a long decimal that is scaled by powers of two until 53
-// bits can be read off it (integer arithmetic only, as in the classic
-// "simple decimal conversion"). That runs first with few digits, which is
-// fast and almost always decides the rounding, and again with enough digits
-// for any literal when it does not.
+// Windows and rounds twice there, and because a literal below the normal
+// range gives 0, not a denormal. Each step runs only where the one before it
+// cannot decide: one exact IEEE operation for short literals; the first 19
+// digits times the 128 leading bits of a power of five, which decides unless
+// the product lies too close to a halfway point between two doubles; and,
+// for those, an exact comparison of all the digits with that halfway point.
 #include "number_text/decimal_literal.h"
 
 #include "math/double_bits.h"
 #include "number_text/bit_count.h"
+#include "number_text/exact_scaled_compare.h"
+#include "number_text/powers_of_five.h"
+#include "number_text/wide_multiply.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace calc {
 
 namespace {
 
 enum : int {
-  MAX_DIGITS = 800,        // kept digits; more than any rounding decision needs
-  QUICK_DIGITS = 40,       // kept digits in the first pass
-  CLOSE_CALL_NINES = 19,   // a first-pass fraction of .4 and this many 9s is too close to call
-  MAX_SHIFT = 28,          // largest power of two per step that 32-bit arithmetic allows
-  SHIFT_GROWTH = 9,        // digits a multiplication by 2^28 can add
-  EXPONENT_LIMIT = 100000, // a larger exponent is beyond the double range anyway
-  MAX_POINT = 309,         // 0.d x 10^310 and above overflow
-  MIN_POINT = -307,        // 0.d x 10^-308 and below is under 2^-1022
+  KEPT_DIGITS = 19,         // the most that always fit 64 bits
+  MAX_DIGITS = 800,         // a halfway point has at most 767; later digits only count as non-zero
+  CHUNK_DIGITS = 9,         // 10^9 < 2^32
+  EXPONENT_LIMIT = 100000,  // a larger exponent is beyond the double range anyway
+  MAX_POINT = 309,          // 0.d x 10^310 and above overflow
+  MIN_POINT = -307,         // 0.d x 10^-308 and below is under 2^-1022
   MANTISSA_BITS = 52,
   MIN_EXPONENT = -1022,
   MAX_EXPONENT = 1023,
@@ -39,17 +39,6 @@ struct LiteralText {
   const char* fraction_begin;
   const char* fraction_end;
   long long exponent;  // clamped to +-EXPONENT_LIMIT
-};
-
-// 0.d0 d1 ... d(count-1) x 10^point with digits 0..9 and no trailing zeros;
-// `truncated` says non-zero digits beyond the `limit` kept ones were dropped,
-// so the value is a little larger than the digits show.
-struct LongDecimal {
-  unsigned char digit[MAX_DIGITS + SHIFT_GROWTH];
-  int count;
-  int point;
-  int limit;
-  bool truncated;
 };
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -94,43 +83,133 @@ bool scan_literal(const char* text, int length, LiteralText* literal) {
   return scan_exponent(p + 1, end, &literal->exponent);
 }
 
-void append_digit(LongDecimal* x, int digit) {
-  if (x->count < x->limit) {
-    x->digit[x->count++] = static_cast<unsigned char>(digit);
-  } else if (digit != 0) {
-    x->truncated = true;
-  }
+// The digit after `p` in reading order, the integer digits and then the
+// fraction's; fraction_end after the last.
+const char* next_digit(const LiteralText& literal, const char* p) {
+  ++p;
+  return p == literal.integer_end ? literal.fraction_begin : p;
 }
 
-void trim_trailing_zeros(LongDecimal* x) {
-  while (x->count > 0 && x->digit[x->count - 1] == 0) --x->count;
-  if (x->count == 0) x->point = 0;
+// Where the digits start to count: value = 0.d1 d2 ... x 10^point, d1 the
+// first non-zero digit (`first` is fraction_end when there is none).
+struct Significand {
+  const char* first;
+  long long point;
+};
+
+Significand find_significand(const LiteralText& literal) {
+  const char* p = literal.integer_begin;
+  while (p != literal.integer_end && *p == '0') ++p;
+  if (p != literal.integer_end) return {p, (literal.integer_end - p) + literal.exponent};
+  const char* q = literal.fraction_begin;
+  while (q != literal.fraction_end && *q == '0') ++q;
+  return {q, literal.exponent - (q - literal.fraction_begin)};
 }
 
-// Leading zeros are skipped; integer digits after them move the point right,
-// fraction zeros before the first significant digit move it left.
-void load_decimal(const LiteralText& literal, int limit, LongDecimal* x) {
-  x->count = 0;
-  x->limit = limit;
-  x->truncated = false;
-  long long point = 0;
-  for (const char* p = literal.integer_begin; p < literal.integer_end; ++p) {
-    if (x->count == 0 && *p == '0') continue;
-    append_digit(x, *p - '0');
-    ++point;
+bool nonzero_digit_from(const LiteralText& literal, const char* p) {
+  for (; p != literal.fraction_end; p = next_digit(literal, p)) {
+    if (*p != '0') return true;
   }
-  for (const char* p = literal.fraction_begin; p < literal.fraction_end; ++p) {
-    if (x->count == 0 && *p == '0') {
-      --point;
-      continue;
+  return false;
+}
+
+// The first up to KEPT_DIGITS significant digits as an integer; `truncated`
+// says non-zero digits follow them, so the value is a little larger.
+struct LeadingDigits19 {
+  std::uint64_t digits;
+  int count;
+  bool truncated;
+};
+
+LeadingDigits19 read_leading_digits(const LiteralText& literal, const char* p) {
+  LeadingDigits19 lead = {0, 0, false};
+  for (; p != literal.fraction_end && lead.count < KEPT_DIGITS; p = next_digit(literal, p)) {
+    lead.digits = lead.digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    ++lead.count;
+  }
+  lead.truncated = nonzero_digit_from(literal, p);
+  return lead;
+}
+
+enum Rounding { ROUND_DOWN, ROUND_UP, UNDECIDED };
+
+// A value cut off to 53 bits, mantissa * 2^exponent with the mantissa in
+// [2^52, 2^53), and which way it rounds.
+struct Candidate {
+  std::uint64_t mantissa;
+  int exponent;
+  Rounding rounding;
+};
+
+void add(Uint128* x, std::uint64_t y) {
+  x->low += y;
+  x->high += x->low < y;
+}
+
+// digits * 10^q cut off to 53 bits, for 0 < digits < 2^64 and -336 <= q <= 363;
+// `truncated` digits are a little larger than `digits`, by less than one.
+// The product with the power's 128 leading bits falls short of the exact
+// value by less than `shortfall` units of its second word: its dropped
+// third word, the power's deficit (under 4) times digits, and for truncated
+// digits up to one unit of them times the power. The rounding is decided
+// unless the cut-off part lies within that of one half.
+Candidate scale_by_power_of_ten(std::uint64_t digits, int q, bool truncated) {
+  const int shift = 64 - bit_length(digits);
+  const std::uint64_t normalized = digits << shift;
+  const PowerOfFive power = power_of_five(q);
+  const Uint128 low = multiply_wide(normalized, power.low);
+  Uint128 top = multiply_wide(normalized, power.high);  // then the top 128 bits, at least 2^126
+  add(&top, low.high);
+  const int cut = 10 + static_cast<int>(top.high >> 63);  // bits of the first word below the 53 kept
+  Candidate candidate;
+  candidate.mantissa = top.high >> cut;
+  candidate.exponent = 128 + cut + power.binary_exponent + q - shift;
+
+  Uint128 shortfall = {0, 5};
+  if (truncated) {  // shift is at most 4 for 19 digits
+    shortfall = {shift ? power.high >> (64 - shift) : 0, power.high << shift};
+    add(&shortfall, (std::uint64_t{1} << shift) + 6);
+  }
+  const std::uint64_t rest_high = top.high & ((std::uint64_t{1} << cut) - 1);
+  const std::uint64_t half_high = std::uint64_t{1} << (cut - 1);
+  Uint128 rest_and_shortfall = {rest_high + shortfall.high, top.low};
+  add(&rest_and_shortfall, shortfall.low);
+  if (rest_high > half_high || (rest_high == half_high && top.low != 0)) {
+    candidate.rounding = ROUND_UP;
+  } else if (rest_and_shortfall.high < half_high || (rest_and_shortfall.high == half_high && rest_and_shortfall.low == 0)) {
+    candidate.rounding = ROUND_DOWN;
+  } else {
+    candidate.rounding = UNDECIDED;
+  }
+  return candidate;
+}
+
+// Decides the candidate's rounding by comparing the literal's digits (the
+// first MAX_DIGITS of them, the rest only as non-zero or not) with the
+// halfway point (2 mantissa + 1) * 2^(exponent - 1); a tie goes to even.
+Rounding round_exactly(const LiteralText& literal, const Significand& significand, const Candidate& candidate) {
+  BigNatural digits;
+  digits.assign(0);
+  int count = 0;
+  const char* p = significand.first;
+  while (p != literal.fraction_end && count < MAX_DIGITS) {
+    std::uint32_t chunk = 0;
+    std::uint32_t factor = 1;
+    for (int i = 0; i < CHUNK_DIGITS && p != literal.fraction_end && count < MAX_DIGITS; ++i) {
+      chunk = chunk * 10 + static_cast<std::uint32_t>(*p - '0');
+      factor *= 10;
+      ++count;
+      p = next_digit(literal, p);
     }
-    append_digit(x, *p - '0');
+    digits.multiply_add(factor, chunk);
   }
-  point += literal.exponent;
-  if (point > MAX_POINT + 1) point = MAX_POINT + 1;
-  if (point < MIN_POINT - 1) point = MIN_POINT - 1;
-  x->point = static_cast<int>(point);
-  trim_trailing_zeros(x);
+  BigNatural halfway;
+  halfway.assign(2 * candidate.mantissa + 1);
+  const int scale = static_cast<int>(significand.point) - count;
+  int sign = compare_scaled(&digits, scale - (candidate.exponent - 1), scale, &halfway);
+  if (sign == 0 && nonzero_digit_from(literal, p)) sign = 1;
+  if (sign == 0) return (candidate.mantissa & 1) ? ROUND_UP : ROUND_DOWN;
+  return sign > 0 ? ROUND_UP : ROUND_DOWN;
 }
 
 // `mantissa` in [2^52, 2^53) times 2^(exponent - 52), with the literal rules
@@ -142,17 +221,9 @@ double make_double(std::uint64_t mantissa, int exponent) {
   return from_bits(static_cast<std::uint64_t>(exponent + 1023) << MANTISSA_BITS | fraction);
 }
 
-// Correctly rounded (ties to even) without floating-point arithmetic.
-double double_from_integer(std::uint64_t n) {
-  if (n == 0) return 0.0;
-  const int bits = bit_length(n);
-  if (bits <= MANTISSA_BITS + 1) return make_double(n << (MANTISSA_BITS + 1 - bits), bits - 1);
-  const int dropped = bits - (MANTISSA_BITS + 1);
-  std::uint64_t mantissa = n >> dropped;
-  const std::uint64_t rest = n & ((std::uint64_t{1} << dropped) - 1);
-  const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
-  int exponent = bits - 1;
-  if (rest > half || (rest == half && (mantissa & 1))) ++mantissa;
+double rounded(const Candidate& candidate) {
+  std::uint64_t mantissa = candidate.mantissa + (candidate.rounding == ROUND_UP);
+  int exponent = candidate.exponent + MANTISSA_BITS;
   if (mantissa >> (MANTISSA_BITS + 1)) {
     mantissa >>= 1;
     ++exponent;
@@ -160,164 +231,18 @@ double double_from_integer(std::uint64_t n) {
   return make_double(mantissa, exponent);
 }
 
-std::uint64_t digits_as_integer(const LongDecimal& x) {
-  std::uint64_t n = 0;
-  for (int i = 0; i < x.count; ++i) n = n * 10 + x.digit[i];
-  return n;
-}
-
-// Exact shortcuts for literals of few digits; false when none applies.
-bool convert_short_literal(const LongDecimal& x, double* value) {
-  if (x.truncated || x.count > 19) return false;
-  const int scale = x.point - x.count;  // value = digits x 10^scale
-  if (scale >= 0 && x.point <= 19) {
-    std::uint64_t n = digits_as_integer(x);
-    for (int i = 0; i < scale; ++i) n *= 10;
-    *value = double_from_integer(n);
-    return true;
-  }
-  // Fifteen digits stay below 2^53.
-  return x.count <= 15 && exact_scaled_integer(digits_as_integer(x), scale, value);
-}
-
-// x /= 2^shift for shift <= MAX_SHIFT; x must not be zero.
-void divide_by_power_of_two(LongDecimal* x, int shift) {
-  int read = 0;
-  int write = 0;
-  std::uint32_t n = 0;
-  // Gather leading digits until the first quotient digit is non-zero.
-  while ((n >> shift) == 0) {
-    n = n * 10 + (read < x->count ? x->digit[read] : 0);
-    ++read;
-  }
-  x->point -= read - 1;
-  const std::uint32_t mask = (std::uint32_t{1} << shift) - 1;
-  for (; read < x->count; ++read) {
-    x->digit[write++] = static_cast<unsigned char>(n >> shift);
-    n = (n & mask) * 10 + x->digit[read];
-  }
-  while (n > 0) {
-    const int digit = static_cast<int>(n >> shift);
-    if (write < x->limit) {
-      x->digit[write++] = static_cast<unsigned char>(digit);
-    } else if (digit != 0) {
-      x->truncated = true;
-    }
-    n = (n & mask) * 10;
-  }
-  x->count = write;
-  trim_trailing_zeros(x);
-}
-
-// x *= 2^shift for shift <= MAX_SHIFT. Digits come out least significant
-// first, so they are written behind a gap of SHIFT_GROWTH and moved down.
-void multiply_by_power_of_two(LongDecimal* x, int shift) {
-  int write = x->count + SHIFT_GROWTH;
-  std::uint32_t n = 0;
-  for (int read = x->count - 1; read >= 0; --read) {
-    n += static_cast<std::uint32_t>(x->digit[read]) << shift;
-    const std::uint32_t quotient = n / 10;
-    x->digit[--write] = static_cast<unsigned char>(n - 10 * quotient);
-    n = quotient;
-  }
-  for (; n > 0; n /= 10) x->digit[--write] = static_cast<unsigned char>(n % 10);
-  const int count = x->count + SHIFT_GROWTH - write;
-  std::memmove(x->digit, x->digit + write, count);
-  x->point += count - x->count;
-  x->count = count;
-  for (; x->count > x->limit; --x->count) {
-    if (x->digit[x->count - 1] != 0) x->truncated = true;
-  }
-  trim_trailing_zeros(x);
-}
-
-// x *= 2^shift (negative: divided), in steps the arithmetic allows.
-void scale_by_power_of_two(LongDecimal* x, int shift) {
-  while (shift > 0) {
-    const int step = shift < MAX_SHIFT ? shift : MAX_SHIFT;
-    multiply_by_power_of_two(x, step);
-    shift -= step;
-  }
-  while (shift < 0) {
-    const int step = -shift < MAX_SHIFT ? -shift : MAX_SHIFT;
-    divide_by_power_of_two(x, step);
-    shift += step;
-  }
-}
-
-// How far to shift while the decimal point is `places` digits away: small
-// enough not to overshoot much, large enough to get there quickly.
-int shift_for_point(int places) {
-  static const int SHIFTS[] = {1, 3, 6, 9, 13, 16, 19, 23, 26};
-  return places < static_cast<int>(sizeof SHIFTS / sizeof SHIFTS[0]) ? SHIFTS[places] : MAX_SHIFT;
-}
-
-// True when dropped digits might lift a fraction that reads just below one
-// half to or above it (dropping only ever lowers the value). They weigh less
-// than 10^-37 of the value (under one unit of the last kept digit in each of
-// some 45 steps) and the integer part is below 2^54, so they cannot lift a
-// fraction below .4 followed by CLOSE_CALL_NINES 9s to one half.
-bool rounding_is_close_call(const LongDecimal& x) {
-  if (!x.truncated || x.point < 0 || x.point >= x.count || x.digit[x.point] != 4) return false;
-  for (int i = 1; i <= CLOSE_CALL_NINES; ++i) {
-    if (x.point + i >= x.count || x.digit[x.point + i] != 9) return false;
-  }
-  return true;
-}
-
-// The integer part of x rounded to nearest, ties to even; the truncated tail
-// breaks a tie upwards.
-std::uint64_t rounded_integer(const LongDecimal& x) {
-  std::uint64_t n = 0;
-  int i = 0;
-  for (; i < x.point && i < x.count; ++i) n = n * 10 + x.digit[i];
-  for (; i < x.point; ++i) n *= 10;
-  const int first_fraction = x.point < 0 ? -1 : x.point;
-  if (first_fraction < 0 || first_fraction >= x.count) return n;
-  const int digit = x.digit[first_fraction];
-  const bool exactly_half = digit == 5 && first_fraction + 1 == x.count && !x.truncated;
-  if (digit > 5 || (digit == 5 && !exactly_half) || (exactly_half && (n & 1))) ++n;
-  return n;
-}
-
-// False when the digits kept do not decide the rounding.
-bool convert_long_literal(LongDecimal* x, double* value) {
-  // Scale into [1/2, 1), counting the powers of two.
-  int exponent = 0;
-  while (x->point > 0) {
-    const int shift = shift_for_point(x->point);
-    scale_by_power_of_two(x, -shift);
-    exponent += shift;
-  }
-  while (x->point < 0 || (x->point == 0 && x->digit[0] < 5)) {
-    const int shift = shift_for_point(-x->point);
-    scale_by_power_of_two(x, shift);
-    exponent -= shift;
-  }
-  // Now value = x * 2^exponent with x in [1/2, 1): read 53 bits.
-  --exponent;
-  scale_by_power_of_two(x, MANTISSA_BITS + 1);
-  if (x->limit < MAX_DIGITS && rounding_is_close_call(*x)) return false;
-  std::uint64_t mantissa = rounded_integer(*x);
-  if (mantissa >> (MANTISSA_BITS + 1)) {
-    mantissa >>= 1;
-    ++exponent;
-  }
-  *value = make_double(mantissa, exponent);
-  return true;
-}
-
 double convert(const LiteralText& literal) {
-  LongDecimal x;
-  load_decimal(literal, QUICK_DIGITS, &x);
-  if (x.count == 0) return 0.0;
-  if (x.point > MAX_POINT) return from_bits(0x7FF0000000000000ull);
-  if (x.point < MIN_POINT) return 0.0;
+  const Significand significand = find_significand(literal);
+  if (significand.first == literal.fraction_end) return 0.0;
+  if (significand.point > MAX_POINT) return from_bits(0x7FF0000000000000ull);
+  if (significand.point < MIN_POINT) return 0.0;
+  const LeadingDigits19 lead = read_leading_digits(literal, significand.first);
+  const int q = static_cast<int>(significand.point) - lead.count;  // value = digits x 10^q
   double value;
-  if (convert_short_literal(x, &value) || convert_long_literal(&x, &value)) return value;
-  load_decimal(literal, MAX_DIGITS, &x);
-  convert_long_literal(&x, &value);
-  return value;
+  if (!lead.truncated && exact_scaled_integer(lead.digits, q, &value)) return value;
+  Candidate candidate = scale_by_power_of_ten(lead.digits, q, lead.truncated);
+  if (candidate.rounding == UNDECIDED) candidate.rounding = round_exactly(literal, significand, candidate);
+  return rounded(candidate);
 }
 
 }  // namespace

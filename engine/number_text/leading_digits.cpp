@@ -23,8 +23,6 @@ const std::uint64_t EIGHTEEN_DIGITS = 1000000000000000000ull;  // 10^18
 
 enum : int {
   FRACTION_BITS = 52,
-  // Enough blocks below zero that every decimal scaling lands in the table.
-  BLOCK_OFFSET = -FIRST_POWER_OF_FIVE_BLOCK * POWER_OF_FIVE_BLOCK,
   LOG10_2_SCALED = 78913,  // floor(log10(2) * 2^18)
   LOG10_2_SHIFT = 18,
   LOG_OFFSET = 1100,  // makes the shifted product positive for every exponent
@@ -49,27 +47,6 @@ BinaryValue binary_value(double magnitude) {
 // floor(e * log10(2)), exact for |e| <= 1100.
 int floor_log10_of_power_of_two(int e) {
   return ((e * LOG10_2_SCALED + (LOG_OFFSET << LOG10_2_SHIFT)) >> LOG10_2_SHIFT) - LOG_OFFSET;
-}
-
-// The 128 leading bits of 5^n, rounded down and at most 3 units below the
-// exact value, as in PowerOfFive.
-PowerOfFive power_of_five(int n) {
-  const int index = (n + BLOCK_OFFSET) / POWER_OF_FIVE_BLOCK;
-  const int rest = (n + BLOCK_OFFSET) % POWER_OF_FIVE_BLOCK;
-  const PowerOfFive& block = POWER_OF_FIVE_BLOCKS[index];
-  if (rest == 0) return block;
-  // (high, low) * 5^rest has 130 to 191 bits: keep the top 128.
-  const std::uint64_t factor = SMALL_POWERS_OF_FIVE[rest];
-  const Uint128 low = multiply_wide(block.low, factor);
-  Uint128 high = multiply_wide(block.high, factor);
-  high.low += low.high;
-  high.high += high.low < low.high;
-  const int shift = bit_length(high.high);  // bits dropped, 2 to 63
-  PowerOfFive result;
-  result.high = high.high << (64 - shift) | high.low >> shift;
-  result.low = high.low << (64 - shift) | low.low >> shift;
-  result.binary_exponent = block.binary_exponent + shift;
-  return result;
 }
 
 // floor(magnitude * 10^scale) for 0 <= scale <= 27 (magnitudes from about

@@ -10,7 +10,7 @@ const char* raised_message = nullptr;
 void raise_text(const char* message) {
   raised_message = message;
   if (!current_trap) std::abort();
-  std::longjmp(current_trap->landing, 1);
+  CALC_LONG_JUMP(current_trap->landing);
 }
 
 }  // namespace calc

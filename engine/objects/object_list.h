@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <new>
 
+#include "objects/arena_run.h"
 #include "objects/object.h"
 
 namespace calc {
@@ -12,14 +13,13 @@ class ObjectList final : public Object {
  public:
   ObjectList() : items{new_slots(1)}, capacity_(1), count_(0) {}
 
-  enum : std::int32_t { RECORD_SIZE = 24 };
-  // The same list as `new ObjectList()` with the record and its first slot
-  // in one arena step: the record ends on a record boundary, so the slot
-  // lands where its own allocation would have put it.
+  // The same list as `new ObjectList()`, in one arena step.
   static ObjectList* make() {
-    char* block = static_cast<char*>(
-        scratch_arena.allocate(RECORD_SIZE + static_cast<std::int32_t>(sizeof(Ref<Object>)), ARENA_RECORD_ALIGNMENT));
-    return ::new (block) ObjectList(reinterpret_cast<Ref<Object>*>(block + RECORD_SIZE));
+    ArenaRun run;
+    const std::int32_t record = run.place_record<ObjectList>();
+    const std::int32_t first_slot = run.place(SLOT_BYTES, ARENA_RECORD_ALIGNMENT);
+    char* base = run.take();
+    return ::new (base + record) ObjectList(reinterpret_cast<Ref<Object>*>(base + first_slot));
   }
 
   std::int32_t class_id() const override { return CLASS_OBJECT_LIST; }
@@ -45,10 +45,12 @@ class ObjectList final : public Object {
   std::int32_t capacity() const { return capacity_; }
 
  private:
+  enum : std::int32_t { SLOT_BYTES = sizeof(Ref<Object>) };
+
   explicit ObjectList(Ref<Object>* first_slot) : items{first_slot}, capacity_(1), count_(0) {}
   static Ref<Object>* new_slots(std::int32_t count) {
     return static_cast<Ref<Object>*>(
-        scratch_arena.allocate(count * static_cast<std::int32_t>(sizeof(Ref<Object>)), ARENA_RECORD_ALIGNMENT));
+        scratch_arena.allocate(count * SLOT_BYTES, ARENA_RECORD_ALIGNMENT));
   }
   void double_slots();
 
@@ -58,7 +60,5 @@ class ObjectList final : public Object {
 };
 
 static_assert(sizeof(ObjectList) == 24, "arena records must not depend on the pointer size");
-static_assert(sizeof(ObjectList) == ObjectList::RECORD_SIZE && sizeof(ObjectList) % ARENA_RECORD_ALIGNMENT == 0,
-              "ObjectList::make puts the first slot right after the record");
 
 }  // namespace calc

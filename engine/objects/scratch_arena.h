@@ -35,11 +35,11 @@
 // 312 for the 13 names compared on the way to sin); the token list's
 // doublings add up to 16 bytes a token on top. Any change in these steps
 // moves the limits the user sees: tests/data/deep_inputs.txt holds the
-// largest admitted input of each shape, and arena_limits_test.cpp checks
-// it. Records that follow one another (a String and its text, a list and
-// its first slot, a token's records) may be taken in one step where all of
-// them fit: the bytes are the same, and tests/engine/arena_edge_test.cpp
-// checks that the same step runs out of room.
+// largest admitted input of each shape, as tools/derive_deep_inputs.cpp
+// measures it. Some of these bytes are only charged (the lexeme buffer, the
+// Strings of the name comparisons): the rule counts them, nothing reads
+// them. Steps that follow one another are placed and taken together by an
+// ArenaRun (objects/arena_run.h), which puts each where its own step would.
 #pragma once
 
 #include <cstdint>
@@ -54,25 +54,29 @@ class ScratchArena {
 
   explicit ScratchArena(std::int32_t size);
 
-  // Returns `n` bytes starting at a multiple of `alignment` (a power of two,
-  // relative to the block's start), or raises the plain text
-  // "expression too complex" when fewer than RESERVE bytes would stay free.
-  // `n` is never negative; the test is written so that no sum can overflow.
+  // Where a step that needs `alignment` (a power of two, relative to the
+  // block's start) begins when the arena is filled up to `offset`.
+  static std::int32_t aligned(std::int32_t offset, std::int32_t alignment) {
+    return (offset + alignment - 1) & -alignment;
+  }
+
+  // Returns `n` bytes starting at a multiple of `alignment`, or raises the
+  // plain text "expression too complex" when fewer than RESERVE bytes would
+  // stay free. `n` is never negative; the test is written so that no sum
+  // can overflow.
   void* allocate(std::int32_t n, std::int32_t alignment = 1) {
-    const std::int32_t start = (used + alignment - 1) & -alignment;
+    const std::int32_t start = aligned(used, alignment);
     if (n > usable - start) raise_arena_exhausted();
     used = start + n;
     return base + start;
   }
 
-  // The same, but nullptr where allocate would raise: a caller that needs
-  // several records in a row takes them in one step when all fit, and one
-  // by one otherwise, so that the same step runs out of room.
-  void* try_allocate(std::int32_t n, std::int32_t alignment) {
-    const std::int32_t start = (used + alignment - 1) & -alignment;
-    if (n > usable - start) return nullptr;
-    used = start + n;
-    return base + start;
+  // Takes everything up to offset `end` at once (ArenaRun), or raises as
+  // allocate does.
+  char* take_through(std::int32_t end) {
+    if (end > usable) raise_arena_exhausted();
+    used = end;
+    return base;
   }
 
   void reset() { used = 0; }

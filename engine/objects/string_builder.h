@@ -17,12 +17,24 @@ class StringBuilder final : public Object {
     buffer_[0] = '\0';
   }
 
+  // The buffers a new builder takes while `length` characters are appended
+  // to it: the first and each doubling of make_room, charged in `run`
+  // (what a lexeme costs, without filling a buffer to copy from).
+  static void charge_buffers(ArenaRun& run, std::int32_t length) {
+    std::int32_t capacity = INITIAL_CAPACITY;
+    run.charge(capacity, 1);
+    while (needs_doubling(capacity, length, 0)) {
+      capacity *= 2;
+      run.charge(capacity, 1);
+    }
+  }
+
   std::int32_t class_id() const override { return CLASS_STRING_BUILDER; }
   StringPtr to_string() const override { return StringPtr(String::make(buffer_, length_)); }
   bool equals(const Object& other) const override { return this == &other; }
 
   void make_room(std::int32_t n) {
-    while (length_ + n + 1 > capacity_) double_buffer();
+    while (needs_doubling(capacity_, length_, n)) double_buffer();
   }
   void append_char(char c) {
     make_room(1);
@@ -43,6 +55,10 @@ class StringBuilder final : public Object {
   const char* buffer() const { return buffer_; }
 
  private:
+  // `n` more characters and the NUL do not fit.
+  static bool needs_doubling(std::int32_t capacity, std::int32_t length, std::int32_t n) {
+    return length + n + 1 > capacity;
+  }
   void double_buffer();
 
   char* buffer_;

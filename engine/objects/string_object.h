@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "objects/arena_run.h"
 #include "objects/object.h"
 
 namespace calc {
@@ -45,36 +46,28 @@ class String final : public Object {
   explicit String(const char* text);
   String(const char* text, std::int32_t length) : chars{copy_into_arena(text, length)} {}
 
-  enum : std::int32_t { RECORD_SIZE = 16 };
-  // The same String as `new String(text, length)` with the record and the
-  // characters in one arena step: the record ends on a record boundary, so
-  // the characters land where their own allocation would have put them, and
-  // the arena holds the same bytes.
-  static String* make(const char* text, std::int32_t length) {
-    return make_in(static_cast<char*>(scratch_arena.allocate(made_size(length), ARENA_RECORD_ALIGNMENT)), text, length);
+  // Where a String of `length` characters goes in a run of steps: its
+  // record, then its characters and their NUL.
+  struct Place {
+    std::int32_t record;
+    std::int32_t chars;
+  };
+  static Place place(ArenaRun& run, std::int32_t length) {
+    const std::int32_t record = run.place_record<String>();
+    return {record, run.place(length + 1, 1)};
   }
-  // The arena bytes of `make`, and the same String built in a block of that
-  // size that the caller took from the arena (several at once, each on a
-  // record boundary).
-  static constexpr std::int32_t made_size(std::int32_t length) { return RECORD_SIZE + length + 1; }
-  // made_size up to the next record boundary: where a record taken in the
-  // same step after the String starts.
-  static constexpr std::int32_t made_span(std::int32_t length) {
-    return (made_size(length) + ARENA_RECORD_ALIGNMENT - 1) & -ARENA_RECORD_ALIGNMENT;
-  }
-  static String* make_in(char* block, const char* text, std::int32_t length) {
-    char* own_chars = block + RECORD_SIZE;
+  // The String of `text` at its place in a run taken at `base`.
+  static String* build(char* base, Place at, const char* text, std::int32_t length) {
+    char* own_chars = base + at.chars;
     copy_chars(own_chars, text, length);
     own_chars[length] = '\0';
-    return ::new (block) String(own_chars, Adopt{});
+    return ::new (base + at.record) String(own_chars, Adopt{});
   }
-  // make_in for a text of at most seven characters that `padded` holds with
-  // its NUL and zero padding, all eight bytes copied: the block has room for
-  // them past the record.
-  static String* make_in_slot(char* block, const char* padded) {
-    char* own_chars = block + RECORD_SIZE;
-    std::memcpy(own_chars, padded, 8);
-    return ::new (block) String(own_chars, Adopt{});
+  // The same String as `new String(text, length)`, in one arena step.
+  static String* make(const char* text, std::int32_t length) {
+    ArenaRun run;
+    const Place at = place(run, length);
+    return build(run.take(), at, text, length);
   }
 
   String(const char* first, std::int32_t first_length, const char* second, std::int32_t second_length);
@@ -111,7 +104,5 @@ class StringPtr {
 };
 
 static_assert(sizeof(String) == 16, "arena records must not depend on the pointer size");
-static_assert(sizeof(String) == String::RECORD_SIZE && sizeof(String) % ARENA_RECORD_ALIGNMENT == 0,
-              "String::make puts the characters right after the record");
 
 }  // namespace calc

@@ -1,10 +1,12 @@
 // The character-level half of the Parser: a state machine that returns one
 // token per call. The states that collect a name or a number run over their
-// characters in one loop and hand the whole run to the lexeme buffer at the
-// end; the buffer grows through the same doublings as it would one character
-// at a time, so the arena sees the same steps.
+// characters in one loop; the token's String then copies them straight from
+// the input. Every call is charged the lexeme buffer that a StringBuilder
+// collecting those characters would take (its first buffer and each
+// doubling), which nothing fills: the cost rule counts it, nothing reads it.
 #include "objects/error_message.h"
 #include "objects/number.h"
+#include "objects/arena_run.h"
 #include "objects/string_builder.h"
 #include "syntax/parser.h"
 
@@ -69,7 +71,17 @@ bool Parser::is_blank(char c) { return CHAR_CLASSES[c] == BLANK; }
 
 bool Parser::is_identifier_start(char c) { return CHAR_CLASSES[c] == IDENTIFIER_START; }
 
+Node* Parser::make_token(TokenKind kind) {
+  ArenaRun run;
+  StringBuilder::charge_buffers(run, 0);
+  const std::int32_t node = run.place_record<Node>();
+  return ::new (run.take() + node) Node(kind, nullptr, nullptr);
+}
+
 void Parser::raise_unsupported_char(char c) {
+  ArenaRun lexeme;
+  StringBuilder::charge_buffers(lexeme, 0);
+  lexeme.take();
   // A '%' is doubled because the result text turns "%%" back into one.
   const char text[3] = {c, c == '%' ? '%' : '\0', '\0'};
   raise_message({"Unsupported char :\"", text, "\""});
@@ -84,43 +96,40 @@ void Parser::skip_while(unsigned char char_class) {
 }
 
 // The cursor stands on the character after the lexeme (read and put back).
-// The lexeme's String is made before the record that holds it, so the arena
-// fills in the order of the steps. For a name the two take one arena step:
-// the Node starts on the first record boundary after the String's text,
-// where its own allocation would put it.
-Node* Parser::complete_identifier(StringBuilder& lexeme, std::int32_t start) {
-  lexeme.append(source_chars + start, char_pos - start);
-  const std::int32_t length = lexeme.length();
-  const std::int32_t string_bytes = String::made_span(length);
-  char* block = static_cast<char*>(
-      scratch_arena.allocate(string_bytes + static_cast<std::int32_t>(sizeof(Node)), ARENA_RECORD_ALIGNMENT));
-  String* name = String::make_in(block, lexeme.buffer(), length);
-  return ::new (block + string_bytes) Node(IDENTIFIER, name, nullptr);
+// The lexeme's String comes before the record that holds it, so the arena
+// fills in the order of the steps.
+Node* Parser::complete_identifier(std::int32_t start) {
+  const std::int32_t length = char_pos - start;
+  ArenaRun run;
+  StringBuilder::charge_buffers(run, length);
+  const String::Place name_at = String::place(run, length);
+  const std::int32_t node_at = run.place_record<Node>();
+  char* base = run.take();
+  String* name = String::build(base, name_at, source_chars + start, length);
+  return ::new (base + node_at) Node(IDENTIFIER, name, nullptr);
 }
 
 // `read` holds the digits the number states went over, or is null when the
 // lexeme has an exponent part (the Number then reads the text itself).
-Node* Parser::complete_number(StringBuilder& lexeme, std::int32_t start, const LiteralDigits* read) {
-  lexeme.append(source_chars + start, char_pos - start);
-  const std::int32_t length = lexeme.length();
-  // Digits with at most one point and no exponent are always a number:
-  // then the String, the Number and the Node take one arena step when all
-  // three fit, each where its own allocation would put it (records on
-  // multiples of 8, the text right after the String's record). Otherwise
-  // they are taken one by one: a malformed number must fail before the
-  // Node's step, with room left for its message.
-  const std::int32_t string_bytes = String::made_span(length);
-  const std::int32_t bytes = string_bytes + static_cast<std::int32_t>(sizeof(Number) + sizeof(Node));
-  char* block = read && read->count > 0 ? static_cast<char*>(scratch_arena.try_allocate(bytes, ARENA_RECORD_ALIGNMENT)) : nullptr;
-  if (block) {
-    const StringPtr text(String::make_in(block, lexeme.buffer(), length));
-    char* records = block + string_bytes;
-    Number* number = ::new (records) Number(text, length, *read);
-    return ::new (records + sizeof(Number)) Node(NUMBER, number, nullptr);
+Node* Parser::complete_number(std::int32_t start, const LiteralDigits* read) {
+  const std::int32_t length = char_pos - start;
+  ArenaRun run;
+  StringBuilder::charge_buffers(run, length);
+  const String::Place text_at = String::place(run, length);
+  if (!read || read->count == 0) {
+    // It may be malformed: the Number's step, which raises then, comes
+    // before the Node's, and the message needs the room the Node would take.
+    const StringPtr text(String::build(run.take(), text_at, source_chars + start, length));
+    Number* number = read ? new Number(text, length, *read) : new Number(text, length);
+    return new Node(NUMBER, number, nullptr);
   }
-  const StringPtr text = lexeme.to_string();
-  Number* number = read ? new Number(text, length, *read) : new Number(text, length);
-  return new Node(NUMBER, number, nullptr);
+  // Digits with at most one point and no exponent are always a number.
+  const std::int32_t number_at = run.place_record<Number>();
+  const std::int32_t node_at = run.place_record<Node>();
+  char* base = run.take();
+  const StringPtr text(String::build(base, text_at, source_chars + start, length));
+  Number* number = ::new (base + number_at) Number(text, length, *read);
+  return ::new (base + node_at) Node(NUMBER, number, nullptr);
 }
 
 // Moves the cursor over a run of digits, adding them to `literal`.
@@ -132,7 +141,6 @@ void Parser::read_digits(LiteralDigits& literal) {
 // character before it was read as something other than NUL), so the states
 // that collect read the characters without the bounds test of peek_char.
 Node* Parser::next_token() {
-  StringBuilder lexeme;   // every call takes a new lexeme buffer, token or not
   std::int32_t start = 0;  // where the name or number began
   LiteralDigits literal;   // a number's digits, read as the states go over them; set when one starts
   LexState state = LEX_START;
@@ -248,11 +256,11 @@ Node* Parser::next_token() {
         break;
     }
   }
-  if (state == LEX_NAME) return complete_identifier(lexeme, start);
+  if (state == LEX_NAME) return complete_identifier(start);
   // The digits are read as far as LEX_FRACTION; with an exponent the Number
   // reads the text itself.
   const bool digits_read = state == LEX_INTEGER || state == LEX_FRACTION;
-  return complete_number(lexeme, start, digits_read ? &literal : nullptr);
+  return complete_number(start, digits_read ? &literal : nullptr);
 }
 
 }  // namespace calc

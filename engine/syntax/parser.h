@@ -11,8 +11,8 @@
 
 namespace calc {
 
-class StringBuilder;
 struct LiteralDigits;
+struct ArgumentChain;
 
 enum LexState {
   LEX_START,
@@ -56,15 +56,16 @@ class Parser {
   static bool is_blank(char c);
   static bool is_identifier_start(char c);
   static bool is_digit(char c) { return c >= '0' && c <= '9'; }
-  static Node* make_token(TokenKind kind) { return new Node(kind, nullptr, nullptr); }
+  // A token without a name or number (an operator, a parenthesis, EOF).
+  static Node* make_token(TokenKind kind);
 
   const ObjectList& token_list() const { return *tokens; }
 
  private:
   void skip_while(unsigned char char_class);
-  Node* complete_identifier(StringBuilder& lexeme, std::int32_t start);
+  Node* complete_identifier(std::int32_t start);
   void read_digits(LiteralDigits& literal);
-  Node* complete_number(StringBuilder& lexeme, std::int32_t start, const LiteralDigits* read);
+  Node* complete_number(std::int32_t start, const LiteralDigits* read);
   [[noreturn]] static void raise_unsupported_char(char c);
 
   // Grammar.
@@ -79,20 +80,14 @@ class Parser {
   bool current_is(TokenKind kind) const { return current_token()->kind == kind; }
   Node* parse_top();
   Node* parse_sum();
-  template <int LEVEL>
-  Node* parse_binary();
-  template <int LEVEL>
-  Node* parse_operand();
-  template <int LEVEL>
-  Node* parse_operators(Node* left, TokenKind op);
-  template <int LEVEL>
-  Node* parse_operators_out_of_line(Node* left, TokenKind op);
+  Node* parse_product();
+  Node* parse_product_operators(Node* left, TokenKind op);
   Node* parse_unary();
   Node* parse_signed(TokenKind sign);
   Node* parse_primary();
   ObjectList* parse_call_arguments();
-  ObjectList* parse_argument_list();
-  ObjectList* parse_argument_tail();
+  ObjectList* parse_argument_list(ArgumentChain& parsed);
+  ObjectList* parse_argument_tail(ArgumentChain& parsed);
 
   std::int32_t char_pos;
   std::int32_t token_pos;

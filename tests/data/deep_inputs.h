@@ -55,25 +55,27 @@ inline std::vector<std::string> fields_of(const std::string& line) {
 
 }  // namespace deep_inputs_detail
 
-// Every row, in the file's order; a malformed row ends the program, as no
-// test could run on it.
+// The rows of a text in deep_inputs.txt's format, in order; a malformed row
+// ends the program, as nothing could run on it.
+inline std::vector<DeepInput> parse_deep_inputs(const std::string& text) {
+  std::vector<DeepInput> all;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> f = deep_inputs_detail::fields_of(line);
+    if (f.size() != 4 || std::atoi(f[2].c_str()) <= 0) std::abort();
+    all.push_back({f[0], f[1], std::atoi(f[2].c_str()), f[3]});
+  }
+  return all;
+}
+
+// Every row of the compiled-in copy.
 inline const std::vector<DeepInput>& deep_inputs() {
-  static const std::vector<DeepInput> rows = [] {
-    std::vector<DeepInput> all;
-    const std::string text = DEEP_INPUTS_TEXT;
-    std::size_t at = 0;
-    while (at < text.size()) {
-      std::size_t end = text.find('\n', at);
-      if (end == std::string::npos) end = text.size();
-      const std::string line = text.substr(at, end - at);
-      at = end + 1;
-      if (line.empty() || line[0] == '#') continue;
-      const std::vector<std::string> f = deep_inputs_detail::fields_of(line);
-      if (f.size() != 4 || std::atoi(f[2].c_str()) <= 0) std::abort();
-      all.push_back({f[0], f[1], std::atoi(f[2].c_str()), f[3]});
-    }
-    return all;
-  }();
+  static const std::vector<DeepInput> rows = parse_deep_inputs(DEEP_INPUTS_TEXT);
   return rows;
 }
 

@@ -2,7 +2,8 @@
 # End-to-end tests under Wine in a virtual X display:
 #   1. the GUI driver uses the real sorvane-calc.exe with key presses and
 #      mouse clicks and saves screenshots of its three windows, at 96 DPI
-#      and, in a second Wine session, at 144 DPI;
+#      and, in further Wine sessions, at 120 and 144 DPI, where it also
+#      checks the caption's small icon;
 #   2. Wine's loaddll trace of one start of the calculator and one of
 #      plain-dialog.exe: the calculator loads nothing more, and no shell32;
 #   3. calc-eval.exe under Wine and the native calc-eval evaluate the corpus
@@ -13,7 +14,9 @@
 # Starts its own Xvfb and Wine prefix under the output directory and stops
 # both on exit, also on failure or interruption.
 #
-# Usage: tests/e2e/run_e2e.sh [--native-bin DIR] [--win32-bin DIR] [--out DIR]
+# Usage: tests/e2e/run_e2e.sh [--native-bin DIR] [--win32-bin DIR] [--out DIR] [--only SUITE]
+#   --only SUITE: the GUI driver's one suite (its name after "--" in the log),
+#   at each DPI, and nothing else; for working on that suite.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -21,13 +24,15 @@ root="$(cd "$here/../.." && pwd)"
 native_bin="$root/build/native/bin"
 win32_bin="$root/build/win32/bin"
 out="$root/build/e2e"
+only=()
 
 while [ $# -gt 0 ]; do
   case "$1" in
     --native-bin) native_bin="$2"; shift 2 ;;
     --win32-bin) win32_bin="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
-    *) echo "usage: $0 [--native-bin DIR] [--win32-bin DIR] [--out DIR]" >&2; exit 2 ;;
+    --only) only=(--only "$2"); shift 2 ;;
+    *) echo "usage: $0 [--native-bin DIR] [--win32-bin DIR] [--out DIR] [--only SUITE]" >&2; exit 2 ;;
   esac
 done
 
@@ -43,7 +48,7 @@ convert=/usr/bin/convert  # ImageMagick's, by its full path
 [ -x "$convert" ] || die "$convert is missing (Debian package imagemagick)"
 [ -f /usr/share/wine/fonts/marlett.ttf ] || die "Wine's fonts are missing (Debian package fonts-wine)"
 for program in "$native_bin/calc-eval" "$win32_bin/calc-eval.exe" "$win32_bin/sorvane-calc.exe" \
-               "$win32_bin/e2e-gui-driver.exe" "$win32_bin/plain-dialog.exe"; do
+               "$win32_bin/e2e-gui-driver.exe" "$win32_bin/e2e-high-contrast.dll" "$win32_bin/plain-dialog.exe"; do
   [ -f "$program" ] || die "$program is missing: build first (cmake --preset native && cmake --build build/native; cmake --preset win32 && cmake --build build/win32)"
 done
 
@@ -113,8 +118,9 @@ gui_driver() {
     --calc "$(winepath -w "$win32_bin/sorvane-calc.exe")" \
     --calc-without-shell "$(winepath -w "$out/sorvane-calc-without-shell.exe")" \
     --plain-dialog "$(winepath -w "$win32_bin/plain-dialog.exe")" \
+    --high-contrast-dll "$(winepath -w "$win32_bin/e2e-high-contrast.dll")" \
     --screenshots "$(winepath -w "$out/screenshots")" \
-    --url-log "$(winepath -w "$url_log")" "$@" </dev/null 2>"$out/driver.stderr" | tee "$log"
+    --url-log "$(winepath -w "$url_log")" "${only[@]}" "$@" </dev/null 2>"$out/driver.stderr" | tee "$log"
 }
 run gui_driver "$out/gui.log" || status=1
 add_summary "the GUI driver" "$out/gui.log"
@@ -126,10 +132,13 @@ set_wine_dpi() {
   import_wine_settings "$out/dpi.reg"
 }
 
-echo "e2e: screenshots at 144 DPI"
-set_wine_dpi 144
-run gui_driver "$out/gui-144.log" --screenshots-only yes || status=1
-add_summary "the GUI driver at 144 DPI" "$out/gui-144.log"
+# The caption's small icon has an image of its own at each of these.
+for dpi in 120 144; do
+  echo "e2e: the caption icon and screenshots at $dpi DPI"
+  set_wine_dpi "$dpi"
+  run gui_driver "$out/gui-$dpi.log" --screenshots-only yes || status=1
+  add_summary "the GUI driver at $dpi DPI" "$out/gui-$dpi.log"
+done
 set_wine_dpi 96
 
 for bmp in "$out"/screenshots/*.bmp; do
@@ -141,6 +150,12 @@ for bmp in "$out"/screenshots/*.bmp; do
     failed=$((failed + 1))
   fi
 done
+
+if [ "${#only[@]}" -gt 0 ]; then
+  echo "e2e: only ${only[1]}: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ] || status=1
+  exit "$status"
+fi
 
 echo "e2e: DLLs loaded at start-up, from Wine's loaddll trace"
 startup_dlls() {

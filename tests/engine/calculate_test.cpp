@@ -76,13 +76,24 @@ TEST(Calculate, ExhaustingTheArenaLeavesTheNextCalculationIntact) {
   EXPECT_EQ(calc("sin(30)"), "0.5");
 }
 
-TEST(Calculate, InputWithoutNulIsReadUpTo9999Characters) {
-  CalcRequest request;
-  std::memset(request.input, ' ', sizeof request.input);
-  request.input[0] = '7';
-  request.degrees = 1;
-  request.calculate();
-  EXPECT_STREQ(request.result, "7.");
+// The input ends at its NUL, or after 9999 characters where the field holds
+// none: the last three bytes of a field of blanks decide. Reading one byte
+// more takes the "5"; one fewer loses the "7".
+TEST(Calculate, InputEndsAtItsNulOrAfter9999Characters) {
+  const struct {
+    char last_three[3];
+    const char* result;
+  } cases[] = {{{' ', '7', '5'}, "7."}, {{'7', '\0', '5'}, "7."}};
+  for (const auto& c : cases) {
+    CalcRequest request;
+    std::memset(request.input, ' ', sizeof request.input);
+    std::memcpy(request.input + sizeof request.input - 3, c.last_three, 3);
+    // A NUL just past the field (the empty result) must not end the text.
+    std::memset(request.result, 0, sizeof request.result);
+    request.degrees = 1;
+    request.calculate();
+    EXPECT_STREQ(request.result, c.result) << "last three bytes: " << std::string(c.last_three, 3);
+  }
 }
 
 // The window copies the box's characters without a NUL of their own: the

@@ -97,6 +97,37 @@ TEST(DecimalLiteral, RoundsOnceWhereExtendedPrecisionWouldRoundTwice) {
   expect_converts("8962201481777635e5", from_bits(0x44484AC6CA31E5C5ull));
 }
 
+// Where the first 19 digits times a 128-bit power of five cannot decide and
+// all the digits are compared with a halfway point: ties, texts just off
+// them, and the ends of the range.
+TEST(DecimalLiteral, RoundsTheHardCasesExactly) {
+  const struct {
+    std::string text;
+    std::uint64_t bits;
+  } cases[] = {
+      {"9007199254740993", 0x4340000000000000ull},  // 2^53 + 1, a tie: to even, down
+      {"9007199254740995", 0x4340000000000002ull},  // a tie: to even, up
+      {"9007199254740993.0000000000000000000001", 0x4340000000000001ull},
+      {"9007199254740992.9999999999999999999999", 0x4340000000000000ull},
+      {"4503599627370496.5", 0x4330000000000000ull},  // 2^52 + 1/2, a tie below the point
+      {"4503599627370497.5", 0x4330000000000002ull},
+      {"1e23", 0x44B52D02C7E14AF6ull},  // exactly halfway: to even
+      {"100000000000000008388608", 0x44B52D02C7E14AF7ull},
+      {"1.7976931348623157e308", 0x7FEFFFFFFFFFFFFFull},  // the largest double
+      // 2^1024 - 2^970, halfway to 2^1024: below it the largest double, at it infinity.
+      {"1.797693134862315807937289714053034150799e308", 0x7FEFFFFFFFFFFFFFull},
+      {"1.7976931348623158079372897140530341508e308", 0x7FF0000000000000ull},
+      {"2.2250738585072014e-308", 0x0010000000000000ull},  // the smallest normal
+      {"2.2250738585072011e-308", 0},                      // its 53-bit rounding is below it
+      {"4.9406564584124654e-324", 0},
+      // Halfway points between two doubles cut to 25 digits, near both ends.
+      {"1.000000000000000126855605e300", 0x7E37E43C8800759Cull},
+      {"1.000000000000000107949552e-300", 0x01A56E1FC2F8F359ull},
+      {"1.000000000000000126855605" + std::string(775, '0') + "1e300", 0x7E37E43C8800759Cull},
+  };
+  for (const auto& c : cases) expect_converts(c.text, from_bits(c.bits));
+}
+
 // Exact decimal expansion of a value that a long double holds exactly
 // (every double, and every midpoint of two neighbouring doubles), padded with
 // zeros far beyond the last significant digit.
@@ -138,6 +169,23 @@ TEST(DecimalLiteral, RoundsHalfwayTextsToEven) {
     expect_converts(just_above(midpoint), high);
     expect_converts(just_below(midpoint), low);
     expect_converts(exact_text(low), low);
+  }
+}
+
+// Midpoints cut to 20 to 40 digits lie within a unit of their last digit of
+// a halfway point, so the 19 leading digits rarely decide: the exact
+// comparison of all the digits does.
+TEST(DecimalLiteral, RoundsCutMidpointsAsTheLibraryDoes) {
+  if (!long_double_holds_midpoints()) GTEST_SKIP() << "needs an 80-bit long double";
+  std::mt19937_64 random(19);
+  for (int i = 0; i < 3000; ++i) {
+    const std::uint64_t bits = random() % 0x7FE0000000000000ull + 0x0010000000000000ull;
+    const std::string midpoint = exact_text((static_cast<long double>(from_bits(bits)) + from_bits(bits + 1)) / 2);
+    const std::size_t e = midpoint.find('e');
+    const std::string text = midpoint.substr(0, 2 + 20 + random() % 21) + midpoint.substr(e);
+    double expected;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    expect_converts(text, expected);
   }
 }
 

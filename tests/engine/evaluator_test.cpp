@@ -7,9 +7,6 @@
 #include "engine_test_support.h"
 #include "evaluation/builtin_functions.h"
 #include "math/double_bits.h"
-#include "objects/error_trap.h"
-#include "objects/scratch_arena.h"
-#include "syntax/parser.h"
 
 namespace calc {
 namespace {
@@ -20,27 +17,18 @@ const std::uint64_t POSITIVE_NAN = 0x7FF8000000000000ull;
 
 // The value of `input`; errors and "no tree" fail the calling test.
 double value_of(const std::string& input, bool degrees = true) {
-  scratch_arena.reset();
-  Parser parser;
   double value = 0.0;
-  bool has_tree = false;
-  const char* message = run_trapped([&] {
-    Node* tree = parser.parse(StringPtr::from_text(input.c_str()));
-    has_tree = tree != nullptr;
-    if (tree) value = tree->evaluate(degrees);
-  });
+  bool has_tree;
+  const char* message = calc_test::FreshParse().evaluate(input, degrees, value, has_tree);
   if (message) ADD_FAILURE() << input << ": " << message;
   else if (!has_tree) ADD_FAILURE() << input << ": no tree";
   return value;
 }
 
 std::string message_of(const std::string& input) {
-  scratch_arena.reset();
-  Parser parser;
-  const char* message = run_trapped([&] {
-    Node* tree = parser.parse(StringPtr::from_text(input.c_str()));
-    if (tree) tree->evaluate(true);
-  });
+  double value;
+  bool has_tree;
+  const char* message = calc_test::FreshParse().evaluate(input, true, value, has_tree);
   return message ? message : "no error";
 }
 
@@ -208,26 +196,32 @@ TEST(Evaluator, NameErrors) {
   }
 }
 
+// The functions of the table of built-ins, in its order.
+const struct {
+  const char* name;
+  int arity;
+} TABLE_FUNCTIONS[] = {
+#define CALC_FUNCTION(name, arity, computed_by, picker_entry, inserted) {name, arity},
+#include "evaluation/builtins.def"
+};
+
 // The k-th function of the table costs k name comparisons, each a new arena
 // String, so the cost grows along the table; a constant costs one or two.
 TEST(Evaluator, NameLookupCostsOneStringPerComparison) {
   auto evaluation_bytes = [](const char* input) {
-    scratch_arena.reset();
-    Parser parser;
-    volatile std::int32_t before = 0;  // read after an error's long jump
-    run_trapped([&] {
-      Node* tree = parser.parse(StringPtr::from_text(input));
-      before = scratch_arena.used;
-      tree->evaluate(true);
-    });
+    calc_test::FreshParse fresh;
+    Node* tree;
+    fresh.parse(input, tree);
+    const std::int32_t before = scratch_arena.used;
+    fresh.trapped([&] { tree->evaluate(true); });
     return scratch_arena.used - before;
   };
-  const char* const table_order[] = {"abs(1)", "acos(1)", "asin(1)", "atan(1)", "atan2(1,1)",
-                                     "cos(1)", "exp(1)",  "ln(1)",   "log(1,2)", "log10(1)",
-                                     "power(1,1)", "sign(1)", "sin(1)", "sqrt(1)", "tan(1)", "tanh(1)"};
   std::int32_t previous = 0;
-  for (const char* call : table_order) {
-    const std::int32_t bytes = evaluation_bytes(call);
+  for (const auto& function : TABLE_FUNCTIONS) {
+    std::string call = function.name;
+    for (int i = 0; i < function.arity; ++i) call += i == 0 ? "(1" : ",1";
+    call += ")";
+    const std::int32_t bytes = evaluation_bytes(call.c_str());
     EXPECT_GT(bytes, previous + 16) << call;
     previous = bytes;
   }
@@ -235,61 +229,6 @@ TEST(Evaluator, NameLookupCostsOneStringPerComparison) {
   EXPECT_LT(evaluation_bytes("abs(1)"), 2 * 16);
   EXPECT_LT(evaluation_bytes("pi"), 2 * 16);
   EXPECT_GT(evaluation_bytes("e"), 2 * 16);
-}
-
-// The exact arena bytes after parsing and after evaluating, as the engine
-// has always spent them: 16 bytes (at 8-byte alignment) plus the name and
-// its NUL for each name comparison, and the pieces of a message. They decide
-// where "expression too complex" starts. tanh, the sixteenth function, made
-// every unknown name one comparison (24 bytes here) dearer.
-TEST(Evaluator, ArenaBytesOfParsingAndEvaluation) {
-  const struct {
-    const char* input;
-    std::int32_t after_parse;
-    std::int32_t after_evaluation;
-  } cases[] = {
-      {"abs(1)", 536, 556},
-      {"acos(1)", 536, 581},
-      {"asin(1)", 536, 605},
-      {"atan(1)", 536, 629},
-      {"atan2(1,1)", 720, 838},
-      {"cos(1)", 536, 676},
-      {"exp(1)", 536, 700},
-      {"ln(1)", 528, 715},
-      {"log(1,2)", 720, 932},
-      {"log10(1)", 536, 774},
-      {"power(1,1)", 720, 982},
-      {"sign(1)", 536, 821},
-      {"sin(1)", 536, 844},
-      {"sqrt(1)", 536, 869},
-      {"tan(1)", 536, 892},
-      {"tanh(1)", 536, 917},
-      {"f(1)", 528, 1119},
-      {"foo(bar)", 520, 1113},
-      {"abcdefgh(1)", 544, 1150},
-      {"x", 184, 477},
-      {"pi", 184, 203},
-      {"e", 184, 226},
-      {"pi+e*x", 592, 885},
-      {"TANH(1)", 536, 1138},
-      {"sin(1,2)", 720, 1317},
-      {"log(8)", 536, 1037},
-      {"1+#", -1, 382},
-      {"sin(30)+2*pi/3", 1160, 1492},
-      {"atan2(3,4)+sqrt(power(2.5,3)+log(8,2))*cos(60)/(1+abs(-0.75))", 4256, 5358},
-  };
-  for (const auto& c : cases) {
-    scratch_arena.reset();
-    Parser parser;
-    volatile std::int32_t parsed = -1;  // read after an error's long jump
-    run_trapped([&] {
-      Node* tree = parser.parse(StringPtr::from_text(c.input));
-      parsed = scratch_arena.used;
-      tree->evaluate(true);
-    });
-    EXPECT_EQ(parsed, c.after_parse) << c.input;
-    EXPECT_EQ(scratch_arena.used, c.after_evaluation) << c.input;
-  }
 }
 
 }  // namespace

@@ -175,6 +175,33 @@ TEST(ExactScaledCompare, SeparatesTheFloorFromTheNextInteger) {
   }
 }
 
+// a * 2^twos * 5^fives against b where the two sides differ in their
+// number of limbs or meet exactly; negative powers go to b.
+TEST(ExactScaledCompare, ComparesAcrossLimbBoundaries) {
+  const std::uint64_t five_to_27 = 7450580596923828125ull;
+  const struct {
+    std::uint64_t a;
+    int twos;
+    int fives;
+    std::uint64_t b;
+    int sign;
+  } cases[] = {
+      {0xFFFFFFFFull, 0, 0, 0x100000000ull, -1}, {0x100000000ull, 0, 0, 0xFFFFFFFFull, 1},
+      {1, 64, 0, ~0ull, 1},                       {~0ull, 0, 0, 1, 1},
+      {1ull << 63, -63, 0, 1, 0},                 {1ull << 62, -63, 0, 1, -1},
+      {1, 0, 27, five_to_27, 0},                  {1, 0, 27, five_to_27 + 1, -1},
+      {five_to_27, 0, -27, 1, 0},                 {five_to_27, 0, -27, 2, -1},
+      {3, 100, 30, 1, 1},                         {1, -100, -30, 3, -1},
+  };
+  for (const auto& c : cases) {
+    BigNatural a;
+    BigNatural b;
+    a.assign(c.a);
+    b.assign(c.b);
+    EXPECT_EQ(compare_scaled(&a, c.twos, c.fives, &b), c.sign) << c.a << " * 2^" << c.twos << " * 5^" << c.fives << " vs " << c.b;
+  }
+}
+
 TEST(WideMultiply, PortableProductMatchesTheCompilers) {
   const std::uint64_t edges[] = {0, 1, 0xFFFFFFFFull, 0x100000000ull, 0x8000000000000000ull, ~0ull};
   std::vector<std::pair<std::uint64_t, std::uint64_t>> pairs;

@@ -3,10 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "objects/error_trap.h"
+#include "engine_test_support.h"
 #include "objects/number.h"
-#include "objects/scratch_arena.h"
-#include "syntax/parser.h"
 
 namespace calc {
 namespace {
@@ -14,11 +12,10 @@ namespace {
 // The token list of `input` written as kind names, e.g. "NUMBER(1) PLUS EOF",
 // or the message that tokenizing raised.
 std::string tokens_of(const std::string& input) {
-  scratch_arena.reset();
-  Parser parser;
-  if (const char* message = run_trapped([&] { parser.tokenize(StringPtr::from_text(input.c_str())); })) return message;
+  calc_test::FreshParse fresh;
+  if (const char* message = fresh.tokenize(input)) return message;
   std::string out;
-  const ObjectList& tokens = parser.token_list();
+  const ObjectList& tokens = fresh.parser.token_list();
   for (std::int32_t i = 0; i < tokens.count(); ++i) {
     const Node& token = *static_cast<const Node*>(tokens.get(i));
     if (!out.empty()) out += ' ';
@@ -123,11 +120,10 @@ TEST(Lexer, RejectsExactlyTheUnsupportedBytes) {
 }
 
 TEST(Lexer, ReadingPastTheEndKeepsYieldingEof) {
-  scratch_arena.reset();
-  Parser parser;
-  parser.tokenize(StringPtr::from_text("7"));
-  EXPECT_EQ(parser.next_token()->kind, EOF_TOKEN);
-  EXPECT_EQ(parser.next_token()->kind, EOF_TOKEN);
+  calc_test::FreshParse fresh;
+  ASSERT_EQ(fresh.tokenize("7"), nullptr);
+  EXPECT_EQ(fresh.parser.next_token()->kind, EOF_TOKEN);
+  EXPECT_EQ(fresh.parser.next_token()->kind, EOF_TOKEN);
 }
 
 }  // namespace

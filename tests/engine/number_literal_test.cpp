@@ -7,11 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "engine_test_support.h"
 #include "number_text/decimal_literal.h"
-#include "objects/error_trap.h"
 #include "objects/number.h"
-#include "objects/scratch_arena.h"
-#include "syntax/parser.h"
 
 namespace calc {
 namespace {
@@ -34,9 +32,9 @@ double through_text_constructor(const std::string& text) {
 }
 
 double through_lexer(const std::string& text) {
-  scratch_arena.reset();
-  Parser parser;
-  parser.tokenize(StringPtr::from_text(text.c_str()));
+  calc_test::FreshParse fresh;
+  const Parser& parser = fresh.parser;
+  EXPECT_EQ(fresh.tokenize(text), nullptr) << text;
   const Node& token = *static_cast<const Node*>(parser.token_list().get(0));
   EXPECT_EQ(token.kind, NUMBER) << text;
   EXPECT_EQ(parser.token_list().count(), 2) << text;

@@ -3,29 +3,20 @@
 #include <cstdio>
 #include <string>
 
-#include "objects/error_trap.h"
-#include "objects/scratch_arena.h"
-#include "syntax/parser.h"
+#include "engine_test_support.h"
 
 namespace calc {
 namespace {
 
 // "no tree", the tree's value (degrees) printed with %.17g, or the message.
 std::string outcome(const std::string& input) {
-  scratch_arena.reset();
-  Parser parser;
-  std::string out;
-  const char* message = run_trapped([&] {
-    Node* tree = parser.parse(StringPtr::from_text(input.c_str()));
-    if (!tree) {
-      out = "no tree";
-      return;
-    }
-    char value[64];
-    std::snprintf(value, sizeof value, "%.17g", tree->evaluate(true));
-    out = value;
-  });
-  return message ? message : out;
+  double value = 0.0;
+  bool has_tree;
+  if (const char* message = calc_test::FreshParse().evaluate(input, true, value, has_tree)) return message;
+  if (!has_tree) return "no tree";
+  char text[64];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
 }
 
 struct ParseCase {
@@ -77,9 +68,10 @@ const ParseCase PARSE_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Parser, ParserTable, ::testing::ValuesIn(PARSE_CASES));
 
 TEST(Parser, PrefixSignsAreZeroPlusOrMinusX) {
-  scratch_arena.reset();
-  Parser parser;
-  Node* tree = parser.parse(StringPtr::from_text("-x"));
+  calc_test::FreshParse fresh;
+  const Parser& parser = fresh.parser;
+  Node* tree;
+  ASSERT_EQ(fresh.parse("-x", tree), nullptr);
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(tree->kind, MINUS);
   const Node& zero = *static_cast<const Node*>(tree->left.ptr);
@@ -91,9 +83,10 @@ TEST(Parser, PrefixSignsAreZeroPlusOrMinusX) {
 }
 
 TEST(Parser, CallTakesOverTheIdentifiersNameAndKeepsArgumentOrder) {
-  scratch_arena.reset();
-  Parser parser;
-  Node* tree = parser.parse(StringPtr::from_text("f(1,2,3"));
+  calc_test::FreshParse fresh;
+  const Parser& parser = fresh.parser;
+  Node* tree;
+  ASSERT_EQ(fresh.parse("f(1,2,3", tree), nullptr);
   ASSERT_NE(tree, nullptr);
   ASSERT_EQ(tree->kind, FUNC);
   const Node& identifier = *static_cast<const Node*>(parser.token_list().get(0));
@@ -102,6 +95,43 @@ TEST(Parser, CallTakesOverTheIdentifiersNameAndKeepsArgumentOrder) {
   ASSERT_EQ(arguments.count(), 3);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(static_cast<const Node*>(arguments.get(i)), parser.token_list().get(2 + 2 * i)) << i;
+  }
+}
+
+// The list of a call is the one the last argument's level made, and it
+// takes its slots as if each argument were put in front of the list of
+// those after it: the arena holds the same bytes as that rule's steps,
+// taken with the list's own operations, for every length with and without
+// a trailing comma after at least one argument.
+TEST(Parser, ArgumentListTakesTheBytesOfPuttingEachArgumentInFront) {
+  for (int count = 0; count <= 40; ++count) {
+    for (const bool trailing_comma : {false, true}) {
+      if (count == 0 && trailing_comma) continue;  // "f(,)" is no call
+      std::string text = "f(";
+      for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + std::to_string(i);
+      if (trailing_comma) text += ",";
+      text += ")";
+      scratch_arena.reset();
+      Parser reference;
+      reference.tokenize(StringPtr::from_text(text.c_str()));
+      const int levels = count == 0 ? 1 : count + (trailing_comma ? 1 : 0);
+      ObjectList* last = nullptr;
+      for (int level = 0; level < levels; ++level) last = ObjectList::make();
+      if (count > 0 && !trailing_comma) last->push(reference.token_list().get(2 * count));
+      for (int i = count - (trailing_comma ? 1 : 2); i >= 0; --i) last->insert(reference.token_list().get(2 + 2 * i), 0);
+      const std::int32_t expected_bytes = scratch_arena.used;
+
+      scratch_arena.reset();
+      Parser parser;
+      Node* tree = parser.parse(StringPtr::from_text(text.c_str()));
+      EXPECT_EQ(scratch_arena.used, expected_bytes + static_cast<std::int32_t>(sizeof(Node))) << text;  // + the FUNC Node
+      const ObjectList& arguments = *static_cast<const ObjectList*>(tree->right.ptr);
+      ASSERT_EQ(arguments.count(), count) << text;
+      EXPECT_EQ(arguments.capacity(), last->capacity()) << text;
+      for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(arguments.get(i), parser.token_list().get(2 + 2 * i)) << text << " argument " << i;
+      }
+    }
   }
 }
 

@@ -13,29 +13,56 @@ namespace {
 // the table index.
 TEST(FunctionTable, IsInTheOrderASortedListShowsIt) {
   for (int i = 1; i < FUNCTION_COUNT; ++i)
-    EXPECT_LT(std::strcmp(function_table[i - 1], function_table[i]), 0)
-        << function_table[i - 1] << " before " << function_table[i];
+    EXPECT_LT(std::strcmp(function_table[i - 1].shown, function_table[i].shown), 0)
+        << function_table[i - 1].shown << " before " << function_table[i].shown;
 }
 
-std::string name_of(const std::string& call) { return call.substr(0, call.find('(')); }
+struct Builtin {
+  const char* name;
+  bool is_function;
+  int arity;
+  const char* picker_entry;
+  const char* inserted;
+};
 
-int argument_count(const std::string& call) {
-  if (call.find('(') == std::string::npos) return 0;
+const Builtin BUILTINS[] = {
+#define CALC_FUNCTION(name, arity, computed_by, picker_entry, inserted) {name, true, arity, picker_entry, inserted},
+#define CALC_CONSTANT(name, value, picker_entry, inserted) {name, false, 0, picker_entry, inserted},
+#include "calc_builtins.h"
+};
+
+// name(0,...,0) with one 0 per argument, or the constant's name.
+std::string call_with_zeros(const Builtin& builtin) {
+  std::string call = builtin.name;
+  if (!builtin.is_function) return call;
+  for (int i = 0; i < builtin.arity; ++i) call += i == 0 ? "(0" : ",0";
+  return call + ")";
+}
+
+// How the picker lists a built-in: its name, and for a function as many
+// arguments as it takes.
+bool names_with_arity(const std::string& entry, const Builtin& builtin) {
+  if (!builtin.is_function) return entry == builtin.name;
+  const std::string head = std::string(builtin.name) + "(";
+  if (entry.compare(0, head.size(), head) != 0 || entry.back() != ')') return false;
   int commas = 0;
-  for (char c : call) commas += c == ',';
-  return commas + 1;
+  for (char c : entry) commas += c == ',';
+  return commas + 1 == builtin.arity;
 }
 
-// The call a template inserts keeps its entry's name and arity, with every
-// argument 0; a constant goes in as it is.
-TEST(MakeTemplate, KeepsEachEntrysNameAndArityWithZeroArguments) {
-  for (const char* entry : function_table) {
-    const std::string inserted = make_template(entry).text;
-    const int arity = argument_count(entry);
-    std::string expected = name_of(entry);
-    for (int i = 0; i < arity; ++i) expected += i == 0 ? "(0" : ",0";
-    if (arity > 0) expected += ")";
-    EXPECT_EQ(inserted, expected) << entry;
+// Each built-in appears once in the picker, listed by its own name and arity,
+// and choosing it inserts a call of that built-in with every argument 0.
+TEST(FunctionTable, ListsEveryBuiltinOnceWithACallOfItself) {
+  for (const Builtin& builtin : BUILTINS) {
+    int listed = 0;
+    for (const FunctionEntry& entry : function_table) {
+      if (std::strcmp(entry.shown, builtin.picker_entry) != 0) continue;
+      ++listed;
+      EXPECT_STREQ(entry.inserted, builtin.inserted) << builtin.name;
+    }
+    EXPECT_EQ(listed, 1) << builtin.name;
+    EXPECT_TRUE(names_with_arity(builtin.picker_entry, builtin)) << builtin.name << ": " << builtin.picker_entry;
+    EXPECT_EQ(builtin.inserted, call_with_zeros(builtin)) << builtin.name;
   }
 }
 
@@ -48,29 +75,15 @@ bool is_value(const std::string& result) {
 
 // Every template the picker inserts is a call the engine knows, with the
 // arguments it expects, in both angle units.
-TEST(MakeTemplate, EveryTemplateIsACalculationInBothUnits) {
+TEST(FunctionTable, EveryTemplateIsACalculationInBothUnits) {
   CalcRequest request;
-  for (const char* entry : function_table) {
-    const std::string inserted = make_template(entry).text;
+  for (const FunctionEntry& entry : function_table) {
+    const std::string inserted = entry.inserted;
     for (bool degrees : {true, false}) {
       const std::string result = calculate_text(request, inserted.data(), inserted.size(), degrees);
       EXPECT_TRUE(is_value(result)) << inserted << (degrees ? " in degrees: " : " in radians: ") << result;
     }
   }
-}
-
-TEST(MakeTemplate, KeepsAtMost19Characters) {
-  EXPECT_STREQ(make_template("abcdefghijklmnopqrstuvwxyz").text, "abcdefghijklmnopqrs");
-  EXPECT_STREQ(make_template("").text, "");
-}
-
-TEST(IndexOfChar, GivesTheFirstOccurrenceOrMinusOne) {
-  EXPECT_EQ(index_of_char("power(0,0)", '('), 5);
-  EXPECT_EQ(index_of_char("(a)(b)", ')'), 2);
-  EXPECT_EQ(index_of_char("(", '('), 0);
-  EXPECT_EQ(index_of_char("pi", '('), -1);
-  EXPECT_EQ(index_of_char("", ')'), -1);
-  EXPECT_EQ(index_of_char("abc", '\0'), -1);
 }
 
 struct SelectionCase {

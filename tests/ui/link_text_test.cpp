@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "settings.h"
+#include "shown_texts.h"
 
 namespace {
 
@@ -45,23 +45,25 @@ TEST(SplitLinkText, KeepsAt999CharactersAndTheSplitInsideThem) {
   EXPECT_EQ(link.split, 990);
 }
 
-// The templates' link texts must each name one label and one link.
-TEST(SplitLinkText, TheProgramsLinkTextsHaveALabelAndALink) {
-  const struct {
-    const char* window_text;
-    const char* label;
-  } links[] = {
-      {CALC_SITE_LINK_TEXT, "See the online version at "},
-      {CALC_BUILD_LINK_TEXT, "Built on Tuesday, April 3, 2001 using "},
-      {CALC_AUTHOR_LINK_TEXT, "Written by "},
-  };
-  for (const auto& l : links) {
+// Every link text that the window or the page shows: one ':', the label
+// before it and a clickable name after it.
+TEST(SplitLinkText, EveryShownLinkTextIsALabelAndAName) {
+  int links = 0;
+  for (int i = 0; i < SHOWN_TEXT_COUNT; ++i) {
+    const ShownText& shown = shown_texts[i];
+    if (!shown.link) continue;
+    ++links;
+    const std::string text = shown.text;
+    const std::size_t colon = text.find(':');
+    ASSERT_NE(colon, std::string::npos) << shown.name;
+    EXPECT_EQ(text.rfind(':'), colon) << shown.name;
     LinkText link;
-    split_link_text(l.window_text, link);
-    EXPECT_EQ(std::string(link.text, link.split), l.label);
-    EXPECT_GT(std::string(link.text).size(), std::string(l.label).size()) << l.window_text;
-    EXPECT_EQ(std::string(l.window_text).find(':'), std::string(l.window_text).rfind(':'));
+    split_link_text(shown.text, link);
+    EXPECT_EQ(std::string(link.text, link.split), text.substr(0, colon)) << shown.name;
+    EXPECT_EQ(std::string(link.text + link.split), text.substr(colon + 1)) << shown.name;
+    EXPECT_NE(text.substr(colon + 1), "") << shown.name;
   }
+  EXPECT_GT(links, 0);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The calculator in every engine: live recalculation key by key with the
 // native texts, units, Enter, cut and undo, paste and Copy, the deepest
 // inputs, the address, the keyboard. Then, in chromium, the screenshots in
-// both colour schemes and on a phone.
+// both colour schemes and on a phone, and forced colours.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -10,6 +10,7 @@ import { nativeResults } from './support/corpus.mjs';
 import { DEEP_SHAPES, largestAdmitted } from './support/deep_inputs.mjs';
 import { inEachEngine } from './support/engines.mjs';
 import { loadModule } from './support/engine.mjs';
+import { readPng } from './support/png.mjs';
 import { encodeCp1252 } from '../../web/page/cp1252.js';
 
 function bytesOf(text) {
@@ -62,6 +63,26 @@ async function pasteOnce(page) {
     scratch.remove();
     return scratch.value;
   });
+}
+
+// WebKitWebDriver's Ctrl+Z does not reach WebKit's undo (the box stays as
+// it was): there the editor is asked to undo instead, which is what the key
+// does in the browser itself.
+async function undo(page) {
+  if (page.engine === 'webkit') await page.evaluate(() => document.execCommand('undo'));
+  else await page.press('Control+Z');
+}
+
+// Pastes `text` by Ctrl+V at the input's caret.
+async function pasteIntoInput(page, text) {
+  await copyByKeys(page, text);
+  const before = await page.evaluate(() => {
+    const input = document.getElementById('input');
+    input.focus();
+    return input.value;
+  });
+  await page.press('Control+V');
+  await page.waitFor((value) => document.getElementById('input').value !== value, before, 'the paste');
 }
 
 inEachEngine('the calculator window', (engine) => {
@@ -126,17 +147,13 @@ inEachEngine('the calculator window', (engine) => {
     await page.close();
   });
 
-  // WebKitWebDriver's Ctrl+Z does not reach WebKit's undo (the box stays
-  // as it was): there the test asks the editor to undo instead, which is
-  // what the key does in the browser itself.
   test('cut and undo recalculate', async () => {
     const page = await engine.open();
     await page.type('12+3');
     await page.press('Shift+Home');
     await page.press('Control+X');
     assert.equal(await page.result(), '0');
-    if (engine.name === 'webkit') await page.evaluate(() => document.execCommand('undo'));
-    else await page.press('Control+Z');
+    await undo(page);
     assert.equal((await page.selection()).value, '12+3');
     assert.equal(await page.result(), '15.');
     await page.expectClean();
@@ -146,10 +163,7 @@ inEachEngine('the calculator window', (engine) => {
   test('a paste of 10000 characters is cut to its first 9999, which are calculated like calc-eval', async () => {
     const page = await engine.open();
     const pasted = ' '.repeat(9997) + '78x';
-    await copyByKeys(page, pasted);
-    await page.evaluate(() => document.getElementById('input').focus());
-    await page.press('Control+V');
-    await page.waitFor(() => document.getElementById('input').value !== '', undefined, 'the paste');
+    await pasteIntoInput(page, pasted);
     assert.equal((await page.selection()).value, pasted.slice(0, 9999));
     assert.equal(await page.result(), native([pasted], true)[0]);
     assert.equal(await page.result(), '78.');
@@ -168,6 +182,68 @@ inEachEngine('the calculator window', (engine) => {
     await page.evaluate(() => document.getElementById('result').focus());
     await page.press('Control+C');
     assert.equal(await pasteByKeys(page, '0.6666666666667'), '0.6666666666667');
+    await page.expectClean();
+    await page.close();
+  });
+
+  // The engine stops at a NUL and reads line breaks and tabs as blanks: the
+  // box shows what it reads, and the result is calc-eval's for that text.
+  test('the box shows what is calculated: NUL, line breaks, tabs, "+" in the address', async () => {
+    const cases = [
+      ['#input=1%00%2B1000', '1+1000'],
+      ['#input=1%0A%2B2%0D%0A%2B3', '1 +2 +3'],
+      ['#input=2%09*%093&unit=radians', '2 * 3'],
+      ['#input=1+2', '1+2'],
+      ['#input=sin(1)%2B%201', 'sin(1)+ 1'],
+    ];
+    for (const [hash, shown] of cases) {
+      const page = await engine.open({ hash });
+      assert.equal((await page.selection()).value, shown, hash);
+      assert.equal(await page.result(), native([shown], !hash.endsWith('radians'))[0], hash);
+      await page.expectClean();
+      await page.close();
+    }
+  });
+
+  test('a paste with a NUL, line breaks and tabs is shown as calculated, the caret after it, undone as one edit', async () => {
+    const page = await engine.open();
+    await page.type('()');
+    await page.press('ArrowLeft');
+    await pasteIntoInput(page, '1\n+\t2');
+    assert.deepEqual(await page.selection(), { value: '(1 + 2)', start: 6, end: 6, focused: true });
+    assert.equal(await page.result(), '3.');
+    await undo(page);
+    assert.equal((await page.selection()).value, '()');
+    assert.equal(await page.result(), native(['()'], true)[0]);
+    // A NUL does not survive every clipboard: this one arrives as a paste event does.
+    await page.fill('7\0+1');
+    assert.equal((await page.selection()).value, '7+1');
+    assert.equal(await page.result(), '8.');
+    await page.expectClean();
+    await page.close();
+  });
+
+  test('Copy before any edit, and Ctrl+C in the empty result box, leave the clipboard alone', async () => {
+    const page = await engine.open();
+    await copyByKeys(page, 'kept');
+    await page.click('#copy');
+    await page.evaluate(() => document.getElementById('result').focus());
+    await page.press('Control+C');
+    assert.equal(await pasteOnce(page), 'kept');
+    assert.equal(await page.evaluate(() => document.getElementById('copy').textContent), 'Copy');
+    await page.expectClean();
+    await page.close();
+  });
+
+  test('Copy shows and announces "Copied" for a moment', async () => {
+    const page = await engine.open();
+    await page.type('2+2');
+    await page.click('#copy');
+    const copied = () => [document.getElementById('copy').textContent, document.getElementById('result-announcement').textContent];
+    await page.waitFor(() => document.getElementById('copy').textContent === 'Copied', undefined, '"Copied"');
+    assert.deepEqual(await page.evaluate(copied), ['Copied', 'Copied']);
+    assert.equal(await pasteByKeys(page, '4.'), '4.');
+    await page.waitFor(() => document.getElementById('copy').textContent === 'Copy', undefined, 'Copy again');
     await page.expectClean();
     await page.close();
   });
@@ -258,5 +334,29 @@ describe('the colour schemes, in chromium', () => {
       expectNoConsoleErrors(page);
       await shots.close();
     }
+  });
+
+  // A link is drawn in the system's LinkText, a button in ButtonText: the
+  // colour of the most pixels after the background's, in each one's box.
+  test('in forced colours the About button is drawn as a link, like the site link', async () => {
+    const context = await browser.newContext({ forcedColors: 'active' });
+    const page = await openPage(context, browser.siteUrl);
+    const png = readPng(await screenshot(page, 'forced-colours.png'));
+    const ink = async (selector) => {
+      const { x, y, width, height } = await page.locator(selector).boundingBox();
+      const counts = new Map();
+      for (let row = Math.ceil(y); row < y + height - 1; row += 1) {
+        for (let column = Math.ceil(x); column < x + width - 1; column += 1) {
+          const colour = png.pixel(column, row).join(',');
+          counts.set(colour, (counts.get(colour) ?? 0) + 1);
+        }
+      }
+      return [...counts].sort((a, b) => b[1] - a[1])[1][0];
+    };
+    const [about, site, functions] = [await ink('#about-link'), await ink('#site-link'), await ink('#functions')];
+    assert.equal(about, site);
+    assert.notEqual(about, functions);
+    expectNoConsoleErrors(page);
+    await context.close();
   });
 });

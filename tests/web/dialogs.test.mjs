@@ -1,24 +1,24 @@
 // The function picker and the About box in every engine; the links (new
 // tabs, answered without network) in chromium.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 
 import { expectNoConsoleErrors, openPage, startBrowser } from './support/browser.mjs';
 import { nativeResults } from './support/corpus.mjs';
-import { SETTING, loadModule, loadProbe, settingsOf } from './support/engine.mjs';
+import { loadModule, pageTexts } from './support/engine.mjs';
 import { inEachEngine } from './support/engines.mjs';
-import { PRODUCT_HEADER } from './support/site_build.mjs';
-import { stringDefines } from '../../web/c_defines.mjs';
 
 const engine = await loadModule();
-const settings = settingsOf(await loadProbe());
+const texts = pageTexts();
+// What a link shows of its text.
+const shownParts = ({ label, name }) => ({ label, name });
 const ENTRIES = engine.functionEntries();
 
 function pickerState() {
   return {
     open: document.getElementById('picker').open,
     options: [...document.getElementById('function-list').options].map((option) => option.text),
+    rows: document.getElementById('function-list').size,
     selected: document.getElementById('function-list').selectedIndex,
     focus: document.activeElement.id,
   };
@@ -47,11 +47,11 @@ inEachEngine('the dialogs', (browser) => {
       return value.slice(start, end);
     }
 
-    test('opens with the 18 entries of the window, abs(x) selected', async () => {
+    test('opens with the entries of the window, all in view, abs(x) selected', async () => {
       const page = await pageWithInput('');
       await page.click('#functions');
       assert.deepEqual(await page.evaluate(pickerState),
-                       { open: true, options: ENTRIES, selected: 0, focus: 'function-list' });
+                       { open: true, options: ENTRIES, rows: ENTRIES.length, selected: 0, focus: 'function-list' });
       await page.screenshot('web-picker.png');
       await page.expectClean();
       await page.close();
@@ -151,7 +151,7 @@ inEachEngine('the dialogs', (browser) => {
   });
 
   describe('the About box', () => {
-    test('shows the window texts from the module', async () => {
+    test('shows the texts the page was built with', async () => {
       const page = await browser.open();
       await page.click('#about-link');
       assert.deepEqual(await page.evaluate(aboutState), { open: true, focus: 'about-ok' });
@@ -160,17 +160,17 @@ inEachEngine('the dialogs', (browser) => {
         return {
           notice: [...document.querySelectorAll('#about-notice p')].map((p) => p.textContent),
           product: document.querySelector('#about .product').textContent,
-          build: { label: text('store-link-label'), name: text('store-link') },
+          build: { label: text('build-link-label'), name: text('build-link') },
           author: { label: text('author-link-label'), name: text('author-link') },
           ok: text('about-ok'),
         };
       });
       assert.deepEqual(shown, {
-        notice: settings.setting(SETTING.ABOUT_NOTICE).split('\n\n'),
-        product: stringDefines(readFileSync(PRODUCT_HEADER, 'utf8')).get('CALC_VERSION_LINE'),
-        build: settings.linkText(SETTING.BUILD_LINK_TEXT),
-        author: settings.linkText(SETTING.AUTHOR_LINK_TEXT),
-        ok: 'ok',
+        notice: texts.CALC_ABOUT_NOTICE.split('\n\n'),
+        product: texts.CALC_VERSION_LINE,
+        build: shownParts(texts.CALC_PAGE_BUILD_LINK_TEXT),
+        author: shownParts(texts.CALC_AUTHOR_LINK_TEXT),
+        ok: texts.CALC_OK_TEXT,
       });
       await page.screenshot('web-about.png');
       await page.expectClean();
@@ -223,13 +223,10 @@ describe('links, in chromium', () => {
 
   test('open their addresses in a new tab; the label part opens nothing', async () => {
     const page = await openPage(context, browser.siteUrl);
-    const site = settings.linkText(SETTING.SITE_LINK_TEXT);
-    assert.equal(await page.locator('#site-link-label').textContent(), site.label);
-    assert.equal(await page.locator('#site-link').textContent(), site.name);
-    assert.equal(await openedAddress(page, '#site-link-label', '#site-link'), settings.setting(SETTING.SITE_ADDRESS));
+    assert.equal(await openedAddress(page, '#site-link-label', '#site-link'), texts.CALC_SITE_ADDRESS);
     await page.locator('#about-link').click();
-    assert.equal(await openedAddress(page, '#store-link-label', '#store-link'), settings.setting(SETTING.STORE_ADDRESS));
-    assert.equal(await openedAddress(page, '#author-link-label', '#author-link'), settings.setting(SETTING.AUTHOR_ADDRESS));
+    assert.equal(await openedAddress(page, '#build-link-label', '#build-link'), texts.CALC_PAGE_TOOLCHAIN_ADDRESS);
+    assert.equal(await openedAddress(page, '#author-link-label', '#author-link'), texts.CALC_AUTHOR_ADDRESS);
     assert.equal((await page.evaluate(aboutState)).open, true, 'the About box stays open');
     expectNoConsoleErrors(page);
     await page.close();

@@ -1,48 +1,80 @@
 // The first paint waits for no script, in Debian's chromium: every text and
-// link of the page is in the served HTML, written from the window's headers;
+// link of the page is in the served HTML, written from the window's texts;
 // the HTML itself asks for every module and the module's bytes; the module
 // compiles while it streams, and still loads when the server sends another
 // type than application/wasm.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { expectNoConsoleErrors, openPage, resultText, startBrowser } from './support/browser.mjs';
-import { SETTING, loadProbe, settingsOf } from './support/engine.mjs';
+import { pageTexts } from './support/engine.mjs';
 import { MODULE, SITE } from './support/paths.mjs';
-import { PRODUCT_HEADER } from './support/site_build.mjs';
 
-const settings = settingsOf(await loadProbe());
-const product = (name) => readFileSync(PRODUCT_HEADER, 'utf8').match(new RegExp(`#define ${name} "([^"]*)"`))[1];
+const texts = pageTexts();
 
 let browser;
 before(async () => { browser = await startBrowser(); });
 after(() => browser.close());
 
 describe('the served HTML', () => {
-  test('holds every text and link of the page with scripts off, as the module has them', async () => {
+  test('holds every text and link of the page with scripts off, as the window has them', async () => {
     const context = await browser.newContext({ javaScriptEnabled: false });
     const page = await context.newPage();
     await page.goto(browser.siteUrl);
-    const text = (selector) => page.locator(selector).textContent();
-    assert.equal(await page.title(), product('CALC_CAPTION'));
-    assert.equal(await text('h1'), product('CALC_CAPTION'));
-    assert.equal(await text('#about .product'), product('CALC_VERSION_LINE'));
-    assert.deepEqual(await page.locator('#about-notice p').allTextContents(),
-                     settings.setting(SETTING.ABOUT_NOTICE).split('\n\n'));
+    const text = async (selector) => (await page.locator(selector).textContent()).trim();
+    assert.equal(await page.title(), texts.CALC_CAPTION);
+    const shown = [
+      ['h1', 'CALC_CAPTION'],
+      ['label[for=input]', 'CALC_INPUT_LABEL'],
+      ['label[for=result]', 'CALC_RESULT_LABEL'],
+      ['label:has(#degrees)', 'CALC_DEGREES_TEXT'],
+      ['label:has(#radians)', 'CALC_RADIANS_TEXT'],
+      ['#functions', 'CALC_FUNCTIONS_TEXT'],
+      ['#picker-title', 'CALC_PICKER_CAPTION'],
+      ['#select', 'CALC_SELECT_TEXT'],
+      ['#close', 'CALC_CLOSE_TEXT'],
+      ['#about-title', 'CALC_ABOUT_CAPTION'],
+      ['#about .product', 'CALC_VERSION_LINE'],
+      ['#about-ok', 'CALC_OK_TEXT'],
+    ];
+    for (const [selector, name] of shown) assert.equal(await text(selector), texts[name], selector);
+    assert.equal(await text('#about-link'), texts.CALC_ABOUT_LINK_TEXT.name);
+    assert.deepEqual(await page.locator('#about-notice p').allTextContents(), texts.CALC_ABOUT_NOTICE.split('\n\n'));
     const links = [
-      ['site-link', SETTING.SITE_LINK_TEXT, SETTING.SITE_ADDRESS],
-      ['store-link', SETTING.BUILD_LINK_TEXT, SETTING.STORE_ADDRESS],
-      ['author-link', SETTING.AUTHOR_LINK_TEXT, SETTING.AUTHOR_ADDRESS],
+      ['site-link', 'CALC_PAGE_SITE_LINK_TEXT', 'CALC_SITE_ADDRESS'],
+      ['build-link', 'CALC_PAGE_BUILD_LINK_TEXT', 'CALC_PAGE_TOOLCHAIN_ADDRESS'],
+      ['author-link', 'CALC_AUTHOR_LINK_TEXT', 'CALC_AUTHOR_ADDRESS'],
     ];
     for (const [id, linkText, address] of links) {
-      const { label, name } = settings.linkText(linkText);
-      assert.equal(await text(`#${id}-label`), label, id);
-      assert.equal(await text(`#${id}`), name, id);
-      assert.equal(await page.locator(`#${id}`).getAttribute('href'), settings.setting(address), id);
+      assert.equal(await text(`#${id}-label`), texts[linkText].label.trim(), id);
+      assert.equal(await text(`#${id}`), texts[linkText].name, id);
+      assert.equal(await page.locator(`#${id}`).getAttribute('href'), texts[address], id);
     }
     assert.doesNotMatch(await page.content(), /\{\{/);
+    await context.close();
+  });
+
+  test('was built from link texts split at their one colon', () => {
+    const links = Object.values(texts).filter((text) => typeof text === 'object');
+    assert.ok(links.length >= 3);
+    for (const { text, label, name } of links) assert.equal(`${label}:${name}`, text);
+  });
+
+  // The page is the online version and was not built by the window's
+  // compiler: its build line names the compiler that built it, after the
+  // window's label.
+  test('names its own toolchain and does not send its user to the online version', async () => {
+    const context = await browser.newContext({ javaScriptEnabled: false });
+    const page = await context.newPage();
+    await page.goto(browser.siteUrl);
+    const emscripten = execFileSync('emcc', ['-dumpversion'], { encoding: 'utf8' }).trim();
+    assert.equal(await page.locator('#build-link-label').textContent(), texts.CALC_BUILD_LINK_TEXT.label);
+    assert.equal(await page.locator('#build-link').textContent(), `Emscripten ${emscripten}`);
+    assert.notEqual(texts.CALC_BUILD_LINK_TEXT.name, `Emscripten ${emscripten}`);
+    assert.doesNotMatch(await page.locator('body').textContent(), /online version|MinGW/i);
     await context.close();
   });
 

@@ -1,8 +1,11 @@
 // The page's layout in every engine, measured: at the desktop, tablet and
-// phone sizes everything fits (the 18 picker entries without scrolling, the
+// phone sizes everything fits (the picker's entries without scrolling, the
 // About box whole, the longest messages on the result box); on a landscape
 // phone the picker scrolls with a scrollbar and the About box opens at its
-// top. Screenshots of each state go to the engine's screenshot folder.
+// top. Down to the narrowest phone, at 200 % and 400 % zoom and at a 28 px
+// default font size every message shows whole, the input's text is not
+// covered, the About box keeps "ok" in view and the picker five rows.
+// Screenshots of each state go to the engine's screenshot folder.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
@@ -12,10 +15,16 @@ import { readPng } from './support/png.mjs';
 
 const FITTING = [[1280, 800], [720, 560], [390, 844]];
 const LANDSCAPE_PHONE = [844, 390];
+// 1280x800 at 200 % and 400 % zoom is a view of 640x400 and 320x200 CSS
+// pixels, which is what a zoomed page lays out in.
+const NARROW = [[320, 568], [640, 400], [320, 200], LANDSCAPE_PHONE];
+const LARGE_FONT = { fontSize: 28, sizes: [[1280, 800], [390, 844], [320, 568]] };
 
 const module = await loadModule();
 // The longest fixed message, and one that names what was typed.
 const LONG_MESSAGES = ['atan2(1)', 'sin(distance_in_meters)'];
+// A message as long as a result can be (199 characters).
+const LONGEST = `sin(${'first_value_name_'.repeat(15)})`;
 
 // The boxes of the elements named by their ids, the viewport, and how the
 // element `scrolled` (if given) scrolls.
@@ -59,7 +68,7 @@ function assertNoScrolling(scroll, what) {
   assert.ok(scroll.scrollHeight <= scroll.clientHeight + 1, `${what} scrolls: ${JSON.stringify(scroll)}`);
 }
 
-// The 18 entries' own boxes where the engine lays options out (WebKit draws
+// The entries' own boxes where the engine lays options out (WebKit draws
 // a list box's rows itself and gives them no box: there the list must show
 // its whole content without scrolling).
 function optionBoxes() {
@@ -67,6 +76,15 @@ function optionBoxes() {
     const { left, top, right, bottom } = option.getBoundingClientRect();
     return { left, top, right, bottom };
   });
+}
+
+// How many rows of the list's line height its content box holds: the list is
+// as high as its entries, whatever row height the engine would give it.
+function listRows() {
+  const list = document.getElementById('function-list');
+  const style = getComputedStyle(list);
+  const content = list.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom);
+  return content / parseFloat(style.lineHeight);
 }
 
 // The colours in the screenshot's strip beside the list's content, where its
@@ -96,7 +114,7 @@ inEachEngine('the layout', (engine) => {
   for (const [width, height] of FITTING) {
     const size = `${width}x${height}`;
 
-    test(`at ${size} the picker shows all 18 entries without scrolling`, async () => {
+    test(`at ${size} the picker shows all entries without scrolling`, async () => {
       const page = await engine.open({ viewport: { width, height } });
       await openPicker(page);
       const measured = await page.evaluate(measure, [['picker', 'picker-title', 'function-list', 'select', 'close'], 'function-list']);
@@ -105,7 +123,8 @@ inEachEngine('the layout', (engine) => {
       assertNoScrolling(measured.scroll, `${size}: the list`);
       const list = measured.boxes['function-list'];
       const options = await page.evaluate(optionBoxes);
-      assert.equal(options.length, 18);
+      assert.equal(options.length, module.functionEntries().length);
+      assert.equal(await page.evaluate(listRows), options.length, `${size}: the list's height in rows`);
       options.filter((option) => option.bottom > option.top)
         .forEach((option, i) => assertInside(option, list, `${size}: entry ${i + 1}`));
       const dialog = await page.evaluate(measure, [[], 'picker']);
@@ -172,3 +191,109 @@ inEachEngine('the layout', (engine) => {
     await page.close();
   });
 });
+
+// The result box and Copy inside the view's width, the page not wider than
+// the view, and the box showing all of its text.
+async function assertMessagesWhole(page, size) {
+  for (const input of [...LONG_MESSAGES, LONGEST]) {
+    await page.fill(input);
+    const result = await page.result();
+    assert.equal(result, module.calculate(input, true));
+    const measured = await page.evaluate(measure, [['result', 'copy'], 'result']);
+    const across = (box) => ({ ...box, top: 0, bottom: 0 });
+    for (const id of ['result', 'copy']) assertInside(across(measured.boxes[id]), across(measured.viewport), `${size}: #${id}`);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), `${size}: the page is wider than the view`);
+    assertNoScrolling(measured.scroll, `${size}: "${result}"`);
+    assert.ok(measured.scroll.scrollWidth <= measured.scroll.clientWidth + 1, `${size}: "${result}" is wider than its box`);
+  }
+  assert.equal((await page.result()).length, 199);
+  await page.screenshot(`message-whole-${size}.png`);
+}
+
+// A text longer than the input box: its line is not covered by a
+// scrollbar, and none takes room from it.
+async function assertInputUncovered(page, size) {
+  await page.fill(LONGEST);
+  const { scroll } = await page.evaluate(measure, [[], 'input']);
+  const frame = await page.evaluate(() => {
+    const style = getComputedStyle(document.getElementById('input'));
+    return parseFloat(style.borderTopWidth) + parseFloat(style.borderBottomWidth);
+  });
+  const input = await page.evaluate(() => {
+    const box = document.getElementById('input');
+    return { offsetHeight: box.offsetHeight, clientHeight: box.clientHeight };
+  });
+  assert.ok(scroll.scrollWidth > scroll.clientWidth, `${size}: the text fits, nothing to show`);
+  assertNoScrolling(scroll, `${size}: the input's line`);
+  assert.ok(input.offsetHeight - input.clientHeight - frame < 0.5, `${size}: a scrollbar covers the input: ${JSON.stringify(input)}`);
+}
+
+// "ok" in the view and in the box, at its opening and scrolled to the end;
+// where the box scrolls, its scrollbar is drawn.
+async function assertAboutUsable(page, size) {
+  await openAbout(page);
+  const ids = ['about', 'about-title', 'about-ok'];
+  const measured = await page.evaluate(measure, [ids, 'about']);
+  const png = readPng(await page.screenshot(`about-${size}.png`));
+  assertAllInView(measured, size);
+  assertInside(measured.boxes['about-ok'], measured.boxes.about, `${size}: ok`);
+  assert.equal(await page.focusedId(), 'about-ok');
+  if (measured.scroll.scrollHeight > measured.scroll.clientHeight + 1) {
+    assert.ok(scrollbarColours(png, measured.boxes.about, measured.scroll) > 1, `${size}: no scrollbar drawn on the About box`);
+    await page.evaluate(() => { const box = document.getElementById('about'); box.scrollTop = box.scrollHeight; });
+    const end = await page.evaluate(measure, [['about', 'author-link', 'about-ok']]);
+    assertInside(end.boxes['author-link'], end.boxes.about, `${size}: the last line, scrolled to`);
+    assertInside(end.boxes['about-ok'], end.viewport, `${size}: ok, scrolled to the end`);
+  }
+  await page.press('Escape');
+}
+
+// At least five of the list's rows in the view; where not all 18 are,
+// the list scrolls with a scrollbar drawn.
+async function assertPickerRows(page, size) {
+  await openPicker(page);
+  const measured = await page.evaluate(measure, [['picker', 'function-list'], 'function-list']);
+  const png = readPng(await page.screenshot(`picker-${size}.png`));
+  const row = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('function-list')).lineHeight));
+  const { picker, 'function-list': list } = measured.boxes;
+  const shown = Math.min(list.bottom, picker.bottom, measured.viewport.bottom) - Math.max(list.top, picker.top, 0);
+  assert.ok(shown >= 5 * row, `${size}: ${shown / row} rows of the list in view`);
+  if (measured.scroll.scrollHeight > measured.scroll.clientHeight + 1) {
+    assert.ok(scrollbarColours(png, list, measured.scroll) > 1, `${size}: no scrollbar drawn on the list`);
+  }
+  await page.press('Escape');
+}
+
+// `note`: what else sets this case apart, in the screenshots' names.
+async function assertWholeAt(engine, [width, height], note = '') {
+  const size = `${width}x${height}${note}`;
+  const page = await engine.open({ viewport: { width, height } });
+  await assertMessagesWhole(page, size);
+  await assertInputUncovered(page, size);
+  await assertAboutUsable(page, size);
+  await assertPickerRows(page, size);
+  await page.expectClean();
+  await page.close();
+}
+
+inEachEngine('narrow and zoomed views', (engine) => {
+  for (const viewport of NARROW) {
+    test(`at ${viewport.join('x')}: messages whole, the input uncovered, "ok" in view, five rows of the picker`,
+         () => assertWholeAt(engine, viewport));
+  }
+});
+
+// WebKitGTK's MiniBrowser has no setting for the default font size.
+inEachEngine(`a ${LARGE_FONT.fontSize} px default font size`, (engine) => {
+  const skip = engine.name === 'webkit' && 'MiniBrowser cannot set the default font size';
+  test('is the size of the page\'s text', { skip }, async () => {
+    const page = await engine.open();
+    const sizes = await page.evaluate(() => ['html', '#input', '#result', '#copy', '.field-label']
+      .map((selector) => getComputedStyle(document.querySelector(selector)).fontSize));
+    assert.deepEqual(sizes, Array(5).fill(`${LARGE_FONT.fontSize}px`));
+    await page.close();
+  });
+  for (const viewport of LARGE_FONT.sizes) {
+    test(`at ${viewport.join('x')} the layout holds`, { skip }, () => assertWholeAt(engine, viewport, `-${LARGE_FONT.fontSize}px`));
+  }
+}, { fontSize: LARGE_FONT.fontSize });

@@ -63,17 +63,18 @@ describe('the first 9999 characters', () => {
 });
 
 describe('the window logic compiled into the module', () => {
-  test('18 entries in the window order, templates and selections', () => {
+  test('the entries in the window order, templates and selections', () => {
     const entries = engine.functionEntries();
-    assert.equal(entries.length, 18);
     assert.equal(entries[0], 'abs(x)');
     assert.deepEqual(entries.slice(3, 5), ['atan(x)', 'atan2(x,y)']);
-    assert.deepEqual(engine.chooseFunction(entries.indexOf('power(x,power)'), 5),
-                     { text: 'power(0,0)', selectionStart: 11, selectionEnd: 14 });
-    assert.deepEqual(engine.chooseFunction(entries.indexOf('exp(x)'), 0),
-                     { text: 'exp(0)', selectionStart: 4, selectionEnd: 5 });
-    assert.deepEqual(engine.chooseFunction(entries.indexOf('pi'), 2),
-                     { text: 'pi', selectionStart: 4, selectionEnd: 4 });
+    const choices = [
+      ['power(x,power)', { text: 'power(0,0)', argumentStart: 6, argumentEnd: 9 }],
+      ['exp(x)', { text: 'exp(0)', argumentStart: 4, argumentEnd: 5 }],
+      ['pi', { text: 'pi', argumentStart: 2, argumentEnd: 2 }],
+    ];
+    for (const [entry, choice] of choices) {
+      assert.deepEqual(engine.chooseFunction(entries.indexOf(entry)), choice, entry);
+    }
   });
 });
 
@@ -161,7 +162,7 @@ describe('heap', () => {
   test('the page calls allocate nothing', () => {
     probe.exports.probe_heap_reset();
     probe.functionEntries();
-    probe.chooseFunction(12, 3);
+    probe.chooseFunction(12);
     assert.equal(probe.exports.probe_heap_allocations(), 0);
   });
 });

@@ -13,8 +13,9 @@ import { chromium } from 'playwright-core';
 
 import { expectNoConsoleErrors, openPage, resultText } from './support/browser.mjs';
 import { chromiumPath, SINGLE_FILE, SITE } from './support/paths.mjs';
-import { buildSite, PRODUCT_HEADER } from './support/site_build.mjs';
-import { serveDirectory } from './support/static_server.mjs';
+import { pageTexts } from './support/engine.mjs';
+import { buildSite } from './support/site_build.mjs';
+import { serveDirectory } from '../../web/serve_site.mjs';
 
 const CHROMIUM_ARGS = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
                        '--disable-component-update', '--disable-sync'];
@@ -108,8 +109,9 @@ describe('the served site offline', () => {
   });
 
   test('a new build replaces the old one and its cache on the next visit', async () => {
-    const header = readFileSync(PRODUCT_HEADER, 'utf8');
-    const newBuild = buildSite({ productHeader: header.replace(/(CALC_\w+ "[^"]*)\d+\.\d+"/g, '$19.9"') });
+    const texts = pageTexts();
+    const newVersion = (name) => ({ [name]: texts[name].replace(/\d+\.\d+$/, '9.9') });
+    const newBuild = buildSite({ texts: { ...texts, ...newVersion('CALC_CAPTION'), ...newVersion('CALC_VERSION_LINE') } });
     folders.push(newBuild.folder);
     const served = await serveCopy(SITE);
     const context = await browser.newContext();

@@ -1,25 +1,27 @@
 // The functions and constants that the picker offers, and the ready-to-edit
-// call that choosing one of them inserts.
+// call that choosing one of them inserts: the picker's columns of the
+// engine's table of built-ins.
 #pragma once
 
-enum : int { FUNCTION_COUNT = 18, FUNCTION_ENTRY_SIZE = 20 };
+#include <array>
+
+enum : int { FUNCTION_ENTRY_SIZE = 20 };
+
+struct FunctionEntry {
+  char shown[FUNCTION_ENTRY_SIZE];     // the list's text
+  char inserted[FUNCTION_ENTRY_SIZE];  // what choosing it inserts
+};
+
+// One entry per built-in.
+constexpr int FUNCTION_COUNT = 0
+#define CALC_FUNCTION(name, arity, computed_by, picker_entry, inserted) +1
+#define CALC_CONSTANT(name, value, picker_entry, inserted) +1
+#include "calc_builtins.h"
+    ;
 
 // In the order in which a sorted list box shows them, so that an index into
 // the sorted list is an index into this table.
-extern const char function_table[FUNCTION_COUNT][FUNCTION_ENTRY_SIZE];
-
-// Index of the first c in text, or -1.
-int index_of_char(const char* text, char c);
-
-// The text that choosing an entry inserts, NUL-terminated.
-struct FunctionTemplate {
-  char text[FUNCTION_ENTRY_SIZE];
-};
-
-// The text to insert for an entry: every 'x' placeholder becomes 0, and the
-// entries whose second argument or name would not survive that get a fixed
-// text. At most 19 characters.
-FunctionTemplate make_template(const char* entry);
+extern const std::array<FunctionEntry, FUNCTION_COUNT> function_table;
 
 // Where the selection goes after a template was inserted at start: around the
 // text between its first '(' and first ')'; for a template without

@@ -2,8 +2,9 @@
 // #input=<text>&unit=degrees|radians. Typing replaces the entry in the
 // history instead of adding one per key.
 
+// A '+' written into a link by hand is a plus, not form data's blank.
 export function readAddress(hash) {
-  const fields = new URLSearchParams(hash.replace(/^#/, ''));
+  const fields = new URLSearchParams(hash.replace(/^#/, '').replace(/\+/g, '%2B'));
   if (!fields.has('input') && !fields.has('unit')) return null;
   return { input: fields.get('input') ?? '', degrees: fields.get('unit') !== 'radians' };
 }

@@ -1,6 +1,6 @@
-// The page's WebAssembly module (web/calc_module.cpp): the engine, the
-// picker's entries and templates, the link texts and the web addresses, all
-// as the window has them. Runs in browsers and in node.
+// The page's WebAssembly module (web/calc_module.cpp): the engine and the
+// picker's entries and templates, as the window has them. Runs in browsers
+// and in node.
 import { decodeCp1252, encodeCp1252 } from './cp1252.js';
 
 // The module imports only these: a second return value that its setjmp
@@ -52,15 +52,12 @@ class CalcEngine {
     return entries;
   }
 
-  // The text that choosing entry `index` inserts at `start`, and the
-  // selection after the insertion.
-  chooseFunction(index, start) {
-    const text = this.textAt(this.exports.calc_choose_function(index));
-    return {
-      text,
-      selectionStart: this.exports.calc_argument_start(start),
-      selectionEnd: this.exports.calc_argument_end(start),
-    };
+  // The text that choosing entry `index` inserts, and the selection after
+  // its insertion, counted from its start: two 32-bit offsets, then the text.
+  chooseFunction(index) {
+    const choice = this.exports.calc_choose_function(index);
+    const [argumentStart, argumentEnd] = new Int32Array(this.memory.buffer, choice, 2);
+    return { text: this.textAt(choice + 8), argumentStart, argumentEnd };
   }
 }
 

@@ -2,6 +2,8 @@
 // inserts its template over the input's selection, as an undoable edit, and
 // selects the template's argument; closing without a choice puts the caret
 // back where it was.
+import { insertText } from './insert_text.js';
+
 const FIRST_SELECTED = 'abs';
 
 export class FunctionPicker {
@@ -9,9 +11,11 @@ export class FunctionPicker {
     this.engine = engine;
     Object.assign(this, elements);
     this.saved = null;
-    // The entries never change: the list is filled once.
+    // The entries never change: the list is filled once, and shows them all.
     const entries = engine.functionEntries();
     this.list.replaceChildren(...entries.map((entry) => new Option(entry, entry)));
+    this.list.size = entries.length;
+    this.list.style.setProperty('--entries', entries.length);
     this.firstSelected = Math.max(0, entries.findIndex((entry) => entry.startsWith(FIRST_SELECTED)));
     this.opener.addEventListener('click', () => this.open());
     this.select.addEventListener('click', () => this.choose());
@@ -50,11 +54,11 @@ export class FunctionPicker {
     }
     this.dialog.close();
     const { selectionStart, selectionEnd } = this.saved;
-    const choice = this.engine.chooseFunction(index, selectionStart);
+    const choice = this.engine.chooseFunction(index);
     this.input.focus();
     this.input.setSelectionRange(selectionStart, selectionEnd);
     insertText(this.input, choice.text);
-    this.input.setSelectionRange(choice.selectionStart, choice.selectionEnd);
+    this.input.setSelectionRange(selectionStart + choice.argumentStart, selectionStart + choice.argumentEnd);
   }
 
   dismiss() {
@@ -63,12 +67,4 @@ export class FunctionPicker {
     this.input.focus();
     this.input.setSelectionRange(selectionStart, selectionEnd, selectionDirection);
   }
-}
-
-// Replaces the selection the way typing does: the browser records it for
-// undo and reports it as an input event (which recalculates).
-function insertText(box, text) {
-  if (document.execCommand('insertText', false, text)) return;
-  box.setRangeText(text, box.selectionStart, box.selectionEnd, 'end');
-  box.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: text }));
 }

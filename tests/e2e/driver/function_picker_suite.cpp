@@ -1,6 +1,7 @@
 // The function picker: its list, and how a chosen entry lands in the input
-// box (Enter, double-click, "Select" over a selection, "Close", Escape, the
-// constants without an argument), and the link hand that choosing leaves.
+// box (Enter, the list's own keys, double-click, "Select" over a selection,
+// "Close", Escape, the constants without an argument), and the link hand
+// that choosing leaves.
 #include <iterator>
 #include <string>
 #include <vector>
@@ -23,7 +24,11 @@ const char PICKER_CAPTION[] = "Available functions";
 
 // The picker's table, which is in the sorted list box's order: the list must
 // show exactly it.
-const std::vector<std::string> ENTRIES(std::begin(function_table), std::end(function_table));
+const std::vector<std::string> ENTRIES = [] {
+  std::vector<std::string> shown;
+  for (const FunctionEntry& entry : function_table) shown.push_back(entry.shown);
+  return shown;
+}();
 
 long index_of_entry(const std::string& entry) {
   for (std::size_t i = 0; i < ENTRIES.size(); ++i)
@@ -79,7 +84,7 @@ void check_opening(Suite& suite, const CalcProcess& calc, HWND picker) {
   HWND list = GetDlgItem(picker, ids::FUNCTION_LIST);
   log.expect_text("the picker lists the table's entries in order", joined(ENTRIES), joined(list_items(list)));
   log.expect_number("\"abs(x)\" is selected at opening", 0, list_selection(list));
-  expect_focus(log, "\"Select\" has the focus at opening", GetDlgItem(picker, ids::OK), calc);
+  expect_focus(log, "the list has the focus at opening", list, calc);
   log.expect_true("the calculator window is disabled while the picker is open", !IsWindowEnabled(calc.window()),
                   "it is enabled");
 }
@@ -103,6 +108,55 @@ void check_enter_chooses(Suite& suite, const CalcProcess& calc) {
   wait_closed(suite.log, calc, "Enter");
   check_insertion(suite.log, calc, "Enter in the picker", "abs(0)", Selection{4, 5});
   type_checked(suite.log, calc, "-3", "abs(", ")");
+}
+
+struct ListKeyCase {
+  const char* how;
+  WORD key;  // else the character typed
+  char typed;
+  const char* input;
+  Selection argument;
+};
+
+// The list has the keys from the moment the picker opens, and Enter then
+// inserts the entry they moved to.
+const ListKeyCase LIST_KEY_CASES[] = {
+    {"Down", VK_DOWN, 0, "acos(0)", {5, 6}},
+    {"End", VK_END, 0, "tanh(0)", {5, 6}},
+    {"typing s", 0, 's', "sign(0)", {5, 6}},
+};
+
+void check_list_keys(Suite& suite, const CalcProcess& calc) {
+  for (const ListKeyCase& c : LIST_KEY_CASES) {
+    const std::string how = std::string(c.how) + " and Enter in a just-opened picker";
+    focus_input_at_end(calc);
+    clear_input(calc);
+    open_picker(suite.log, calc, how);
+    if (c.key) {
+      press_key(c.key);
+    } else {
+      type_char(c.typed);
+    }
+    press_key(VK_RETURN);
+    wait_closed(suite.log, calc, how);
+    check_insertion(suite.log, calc, how, c.input, c.argument);
+  }
+}
+
+// Tab goes on from the list in template order, wrapping round: "Select",
+// "Close", the list again.
+void check_tab_order(Suite& suite, const CalcProcess& calc) {
+  CheckLog& log = suite.log;
+  HWND picker = open_picker(log, calc, "for Tab");
+  const int order[] = {ids::OK, ids::CANCEL, ids::FUNCTION_LIST};
+  for (int id : order) {
+    press_key(VK_TAB);
+    HWND expected = GetDlgItem(picker, id);
+    wait_until([&] { return calc.focus() == expected; });
+    expect_focus(log, "Tab in the picker moves the focus to " + describe(expected), expected, calc);
+  }
+  press_key(VK_ESCAPE);
+  wait_closed(log, calc, "Escape after Tab");
 }
 
 void check_double_click(Suite& suite, const CalcProcess& calc, const CalcPointers& pointers) {
@@ -217,6 +271,8 @@ void check_constants(Suite& suite, const CalcProcess& calc, const CalcPointers& 
 
 void run_function_picker_suite(Suite& suite, CalcProcess& calc) {
   const CalcPointers pointers = learn_pointers(suite.log, calc, "for the picker");
+  check_list_keys(suite, calc);
+  check_tab_order(suite, calc);
   check_enter_chooses(suite, calc);
   check_double_click(suite, calc, pointers);
   check_select_over_selection(suite, calc, pointers);

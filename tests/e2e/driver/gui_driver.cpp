@@ -3,7 +3,8 @@
 // Prints one PASS or FAIL line per check and ends with "N passed, N failed".
 //
 // Usage: e2e-gui-driver --calc EXE --calc-without-shell EXE --plain-dialog EXE
-//                       --screenshots DIR --url-log FILE [--screenshots-only yes]
+//                       --high-contrast-dll DLL --screenshots DIR --url-log FILE
+//                       [--screenshots-only yes] [--only SUITE]
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,6 +33,10 @@ bool parse_arguments(int argc, char** argv, e2e::DriverConfig& config) {
       config.calc_without_shell_exe = argv[i + 1];
     } else if (std::strcmp(argv[i], "--screenshots-only") == 0) {
       config.screenshots_only = std::strcmp(argv[i + 1], "yes") == 0;
+    } else if (std::strcmp(argv[i], "--high-contrast-dll") == 0) {
+      config.high_contrast_dll = argv[i + 1];
+    } else if (std::strcmp(argv[i], "--only") == 0) {
+      config.only = argv[i + 1];
     } else if (std::strcmp(argv[i], "--plain-dialog") == 0) {
       config.plain_dialog_exe = argv[i + 1];
     } else {
@@ -39,14 +44,19 @@ bool parse_arguments(int argc, char** argv, e2e::DriverConfig& config) {
     }
   }
   return argc % 2 == 1 && !config.calc_exe.empty() && !config.screenshot_dir.empty() && !config.url_log.empty() &&
-         !config.plain_dialog_exe.empty() && !config.calc_without_shell_exe.empty();
+         !config.plain_dialog_exe.empty() && !config.calc_without_shell_exe.empty() &&
+         !config.high_contrast_dll.empty();
 }
 
 using SuiteFunction = void (*)(Suite&, CalcProcess&);
 
+bool wanted(const Suite& suite, const char* name) { return suite.config.only.empty() || suite.config.only == name; }
+
 // A suite that cannot go on ends its own part of the run only; the program
 // it drove is terminated when its CalcProcess goes out of scope.
+
 void run_guarded(Suite& suite, const char* name, SuiteFunction run, CalcProcess& calc) {
+  if (!wanted(suite, name)) return;
   std::printf("-- %s\n", name);
   try {
     suite.log.require(std::string("the calculator window is open before: ") + name,
@@ -62,6 +72,7 @@ void run_guarded(Suite& suite, const char* name, SuiteFunction run, CalcProcess&
 void run_all(Suite& suite) {
   try {
     CalcProcess calc(suite.config.calc_exe);
+    run_guarded(suite, "caption icon", e2e::run_caption_icon_suite, calc);
     run_guarded(suite, "screenshots", e2e::run_screenshot_suite, calc);
   } catch (const e2e::Abort& abort) {
     suite.log.fail("starting the calculator for its pictures", abort.what());
@@ -91,6 +102,18 @@ void run_all(Suite& suite) {
   } catch (const e2e::Abort& abort) {
     suite.log.fail("starting the calculator again", abort.what());
   }
+  if (wanted(suite, "high contrast")) {
+    std::printf("-- high contrast\n");
+    try {
+      e2e::run_high_contrast_suite(suite);
+    } catch (const e2e::Abort& abort) {
+      std::printf("     (high contrast stopped: %s)\n", abort.what());
+    }
+  }
+  if (wanted(suite, "close requests")) {
+    std::printf("-- close requests\n");
+    e2e::run_close_request_exit_suite(suite);
+  }
   try {
     CalcProcess calc(suite.config.calc_without_shell_exe);
     run_guarded(suite, "links without the shell", e2e::run_links_without_shell_suite, calc);
@@ -109,7 +132,7 @@ int main(int argc, char** argv) {
   e2e::DriverConfig config;
   if (!parse_arguments(argc, argv, config)) {
     std::fprintf(stderr, "usage: e2e-gui-driver --calc EXE --calc-without-shell EXE --plain-dialog EXE "
-                 "--screenshots DIR --url-log FILE\n");
+                 "--high-contrast-dll DLL --screenshots DIR --url-log FILE [--screenshots-only yes] [--only SUITE]\n");
     return 2;
   }
   e2e::CheckLog log;

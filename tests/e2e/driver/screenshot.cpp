@@ -74,6 +74,9 @@ bool use_screen_copy(const RECT& rect, WORD bit_count, bool bottom_up, Use use) 
 }  // namespace
 
 bool save_screenshot(HWND window, const std::string& bmp_path) {
+  // A dialog just opened may not have painted its controls yet (the picker's
+  // list fills itself after the frame): paint them all now, before the copy.
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   if (GetForegroundWindow() == window && !caption_painted_active(window)) {
     DWORD_PTR ignored;
     SendMessageTimeoutA(window, WM_NCACTIVATE, TRUE, 0, SMTO_ABORTIFHUNG, CAPTION_TIMEOUT_MS, &ignored);

@@ -17,8 +17,15 @@ struct DriverConfig {
   // A copy of sorvane-calc.exe for which the harness makes shell32.dll
   // impossible to load, so that web pages open through the registry.
   std::string calc_without_shell_exe;
-  // Only the screenshots: for the runs at other DPIs than the first.
+  // Only the caption icon and the screenshots: for the runs at other DPIs
+  // than the first.
   bool screenshots_only = false;
+  // Windows path of e2e-high-contrast.dll, which the high-contrast suite
+  // puts into the calculator.
+  std::string high_contrast_dll;
+  // While working on one suite: its name as the run prints it after "--";
+  // every other suite is left out.
+  std::string only;
 };
 
 struct Suite {
@@ -53,6 +60,8 @@ void run_accessibility_suite(Suite& suite, CalcProcess& calc);
 void run_screenshot_suite(Suite& suite, CalcProcess& calc);
 // Reads the program file's icon group; the running program is not used.
 void run_icon_suite(Suite& suite, CalcProcess& calc);
+// What the calculator window's caption shows of it, at the run's DPI.
+void run_caption_icon_suite(Suite& suite, CalcProcess& calc);
 // From a fresh start, with the keyboard alone.
 void run_keyboard_suite(Suite& suite, CalcProcess& calc);
 // For the copy that cannot load the shell.
@@ -64,5 +73,9 @@ void expect_shell_loaded(Suite& suite, const CalcProcess& calc, bool loaded, con
 // These end the program themselves.
 void run_escape_exit_suite(Suite& suite, CalcProcess& calc);
 void run_close_box_exit_suite(Suite& suite, CalcProcess& calc);
+// Starts a calculator of its own, under a high-contrast colour scheme.
+void run_high_contrast_suite(Suite& suite);
+// Starts a calculator of its own for each close request it tries.
+void run_close_request_exit_suite(Suite& suite);
 
 }  // namespace e2e

@@ -12,7 +12,7 @@ import * as chromeLauncher from 'chrome-launcher';
 import lighthouse from 'lighthouse';
 
 import { chromiumPath, SITE } from '../support/paths.mjs';
-import { serveDirectory } from '../support/static_server.mjs';
+import { serveDirectory } from '../../../web/serve_site.mjs';
 
 const { values: options } = parseArgs({
   options: {

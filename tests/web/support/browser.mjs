@@ -10,13 +10,16 @@ import { pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
 
 import { CHROMIUM_ARGS } from './engines/chromium.mjs';
+import { pageTexts } from './engine.mjs';
 import { chromiumPath, SCREENSHOTS, SINGLE_FILE, SITE } from './paths.mjs';
-import { serveDirectory } from './static_server.mjs';
+import { serveDirectory } from '../../../web/serve_site.mjs';
 
 
-// The page's outside addresses (the module's settings) answer from here, so
-// that opening a link needs no network.
-const OUTSIDE = /^https:\/\/[^/]*\.example\//;
+// The page's outside addresses (its links, and any *.example) answer from
+// here, so that opening a link needs no network.
+const LINK_ORIGINS = new Set(Object.entries(pageTexts()).filter(([name]) => name.endsWith('_ADDRESS'))
+  .map(([, address]) => new URL(address).origin));
+const OUTSIDE = (url) => LINK_ORIGINS.has(url.origin) || url.hostname.endsWith('.example');
 
 export async function startBrowser() {
   const { server, url } = await serveDirectory(SITE);
@@ -57,10 +60,12 @@ export function expectNoConsoleErrors(page) {
   assert.deepEqual(page.consoleErrors, [], 'console errors');
 }
 
+// Returns the file's path.
 export async function screenshot(page, name) {
   const directory = join(SCREENSHOTS, 'chromium');
   mkdirSync(directory, { recursive: true });
   await page.screenshot({ path: join(directory, name) });
+  return join(directory, name);
 }
 
 export async function resultText(page) {

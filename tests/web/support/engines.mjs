@@ -8,7 +8,8 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe } from 'node:test';
 
 import { FIXTURES, SCREENSHOTS, SINGLE_FILE, SITE } from './paths.mjs';
-import { serveDirectory } from './static_server.mjs';
+import { serveDirectory } from '../../../web/serve_site.mjs';
+import { siteHeaders } from '../../../web/site_policy.mjs';
 
 const ADAPTERS = {
   chromium: () => import('./engines/chromium.mjs'),
@@ -115,27 +116,44 @@ class Page {
   close() { return this.tab.close(); }
 }
 
+// `options`: the browser's default font size in pixels (`fontSize`), and
+// `scripts: false` for a browser with JavaScript turned off.
 export class Engine {
-  constructor(name) {
+  constructor(name, options = {}) {
     this.name = name;
+    this.options = options;
   }
 
   async start() {
     const [site, fixtures, adapter] = await Promise.all([
-      serveDirectory(SITE), serveDirectory(FIXTURES), ADAPTERS[this.name]().then((module) => module.launch()),
+      serveDirectory(SITE), serveDirectory(FIXTURES, { headers: {} }),
+      ADAPTERS[this.name]().then((module) => module.launch(this.options)),
     ]);
     this.servers = [site.server, fixtures.server];
     this.adapter = adapter;
     this.siteUrl = site.url;
     this.fixturesUrl = fixtures.url;
     this.singleFileUrl = pathToFileURL(SINGLE_FILE).href;
+    // The site refuses to be framed, but where the driver shows a narrow
+    // view as a frame of the fixtures (WebKit), it gets the site from a
+    // server that allows them as its frame's parent.
+    if (adapter.framesNarrowViews) {
+      const framable = await serveDirectory(SITE, { headers: siteHeaders(new URL(fixtures.url).origin) });
+      this.servers.push(framable.server);
+      this.framableSiteUrl = framable.url;
+    }
+  }
+
+  // The address to open in `tab`.
+  addressIn(tab, url) {
+    return tab.framed && url.startsWith(this.siteUrl) ? this.framableSiteUrl + url.slice(this.siteUrl.length) : url;
   }
 
   // Opens `url` (the served site unless given) in a new tab of `viewport`
   // and, unless `ready` is false, waits until the page has its module.
   async open({ url = this.siteUrl, hash = '', viewport = { width: 720, height: 560 }, ready = true } = {}) {
     const tab = await this.adapter.newTab(viewport, pageProbe);
-    await tab.goto(url + hash, { fixturesUrl: this.fixturesUrl });
+    await tab.goto(this.addressIn(tab, url + hash), { fixturesUrl: this.fixturesUrl });
     if (this.adapter.initScripts === false) await tab.evaluate(pageProbe);
     const page = new Page(tab, this.name);
     assert.deepEqual(await page.evaluate(() => [innerWidth, innerHeight]), [viewport.width, viewport.height],
@@ -150,12 +168,12 @@ export class Engine {
   }
 }
 
-// describe(engine name) for each engine, with the engine started before its
-// tests and stopped after them.
-export function inEachEngine(title, body) {
+// describe(engine name) for each engine, with the engine started (with
+// `options`, as Engine takes them) before its tests and stopped after them.
+export function inEachEngine(title, body, options = {}) {
   for (const name of ENGINE_NAMES) {
     describe(`${title} in ${name}`, () => {
-      const engine = new Engine(name);
+      const engine = new Engine(name, options);
       before(() => engine.start());
       after(() => engine.stop());
       body(engine);

@@ -9,6 +9,10 @@ export const SITE = join(WEB_BUILD, 'site');
 export const SINGLE_FILE = join(WEB_BUILD, 'sorvane-calc.html');
 export const MODULE = join(WEB_BUILD, 'module/calc_module.wasm');
 export const PROBE_MODULE = join(WEB_BUILD, 'test/calc_module_probe.wasm');
+// What the site is built from besides web/page: the texts and icon pixels.
+export const PAGE_DATA = join(WEB_BUILD, 'page_data');
+// The build's own make_icon, which reads the pixel art for the page's icons.
+export const MAKE_ICON = join(WEB_BUILD, 'host-tools/make_icon/bin/make_icon');
 export const CALC_EVAL = process.env.CALC_EVAL ?? join(ROOT, 'build/native/bin/calc-eval');
 export const CORPUS = join(ROOT, 'tests/e2e/corpus.txt');
 export const FIXTURES = join(ROOT, 'tests/web/fixtures');

@@ -1,30 +1,28 @@
 // A site built by web/build_site.mjs into a folder of the test's own, from
-// the built module and, if given, another product header: a second build of
-// the page, as a new version would make it.
+// the built module and, if given, other texts: a second build of the page, as
+// a new version would make it.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { MODULE, ROOT, WEB_BUILD } from './paths.mjs';
+import { pageTexts } from './engine.mjs';
+import { MODULE, PAGE_DATA, ROOT } from './paths.mjs';
 
-export const PRODUCT_HEADER = join(WEB_BUILD, 'generated/calc_product.h');
-
-// `productHeader`: the header's text (calc_product.h's by default).
-export function buildSite({ productHeader = readFileSync(PRODUCT_HEADER, 'utf8') } = {}) {
+// `texts`: name to text, as pageTexts() gives them (the built ones by default).
+export function buildSite({ texts = pageTexts() } = {}) {
   const folder = mkdtempSync(join(tmpdir(), 'calc-site-'));
-  const product = join(folder, 'calc_product.h');
-  writeFileSync(product, productHeader);
+  const textsFile = join(folder, 'page_texts.json');
+  writeFileSync(textsFile, JSON.stringify(texts));
   const site = join(folder, 'site');
   const single = join(folder, 'sorvane-calc.html');
   execFileSync(process.execPath, [
     join(ROOT, 'web/build_site.mjs'),
     '--page', join(ROOT, 'web/page'),
     '--wasm', MODULE,
-    '--icon-32', join(ROOT, 'ui/resources/app_icon_32.txt'),
-    '--icon-16', join(ROOT, 'ui/resources/app_icon_16.txt'),
-    '--settings', join(ROOT, 'ui/settings.h'),
-    '--product', product,
+    '--icon-32', join(PAGE_DATA, 'app_icon_32.json'),
+    '--icon-16', join(PAGE_DATA, 'app_icon_16.json'),
+    '--texts', textsFile,
     '--service-worker', join(ROOT, 'web/service_worker.js'),
     '--site', site,
     '--single', single,

@@ -12,7 +12,9 @@ export const CHROMIUM_ARGS = [
   ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
 ];
 
-export async function launch() {
+// `fontSize`: the default font size, as a user sets it in the settings;
+// `scripts`: false turns JavaScript off.
+export async function launch({ fontSize, scripts = true } = {}) {
   // Headless chromium hides scrollbars unless told not to: the layout tests
   // look for them.
   const browser = await chromium.launch({
@@ -20,9 +22,13 @@ export async function launch() {
   });
   return {
     async newTab({ width, height }, initScript) {
-      const context = await browser.newContext({ viewport: { width, height } });
+      const context = await browser.newContext({ viewport: { width, height }, javaScriptEnabled: scripts });
       await context.addInitScript(initScript);
       const page = await context.newPage();
+      if (fontSize) {
+        const session = await context.newCDPSession(page);
+        await session.send('Page.setFontSizes', { fontSizes: { standard: fontSize } });
+      }
       return {
         goto: (url) => page.goto(url),
         evaluate: (fn, arg) => page.evaluate(fn, arg),

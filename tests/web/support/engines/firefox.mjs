@@ -20,14 +20,20 @@ const PREFS = {
   'services.settings.server': 'http://127.0.0.1:9/',
 };
 
-export async function launch() {
+// `fontSize`: the default font size, as a user sets it in the settings;
+// `scripts`: false turns JavaScript off.
+export async function launch({ fontSize, scripts = true } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'calc-firefox-'));
+  const settings = {
+    ...(fontSize ? { 'font.size.variable.x-western': fontSize } : {}),
+    ...(scripts ? {} : { 'javascript.enabled': false }),
+  };
   const browser = await puppeteer.launch({
     browser: 'firefox',
     executablePath: firefoxPath(),
     headless: true,
     userDataDir: profile,
-    extraPrefsFirefox: PREFS,
+    extraPrefsFirefox: { ...PREFS, ...settings },
     env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1', MOZ_DISABLE_AUTO_SAFE_MODE: '1' },
   });
   return {

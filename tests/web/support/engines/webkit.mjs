@@ -75,12 +75,16 @@ async function startDriver(display) {
   throw new Error('WebKitWebDriver did not answer');
 }
 
-export async function launch() {
+// `scripts`: false turns JavaScript off. (MiniBrowser has no setting for
+// the default font size.)
+export async function launch({ scripts = true } = {}) {
   const { xvfb, display } = await startXvfb();
   const server = await startDriver(display);
   const capabilities = new Capabilities({
     browserName: 'MiniBrowser',
-    'webkitgtk:browserOptions': { binary: miniBrowserPath(), args: ['--automation'] },
+    'webkitgtk:browserOptions': {
+      binary: miniBrowserPath(), args: ['--automation', ...(scripts ? [] : ['--enable-javascript=false'])],
+    },
   });
   const driver = await new Builder().usingServer(server.url).withCapabilities(capabilities).build();
   // A new window has the focus only once it is shown; a page opened before
@@ -116,10 +120,12 @@ export async function launch() {
 
   return {
     initScripts: false,
+    framesNarrowViews: true,
     // One window: a new tab is the same window on a new page.
     async newTab(size) {
       const framed = !(await setViewport(size));
       return {
+        framed,
         goto: (url, { fixturesUrl } = {}) => goto(url, size, framed, fixturesUrl),
         evaluate: (fn, arg) => driver.executeScript(`return (${fn})(arguments[0]);`, arg),
         type: (text) => driver.actions().sendKeys(text).perform(),

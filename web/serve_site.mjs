@@ -1,7 +1,13 @@
-// A small static file server for the built site, on 127.0.0.1 only.
+// A small static file server for the built site, on 127.0.0.1 only: what
+// `./run.sh --web` serves and what the web tests open.
+//
+// node web/serve_site.mjs DIR PORT
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { extname, join, normalize, sep } from 'node:path';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+import { siteHeaders } from './site_policy.mjs';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
@@ -24,24 +30,31 @@ function fileFor(root, url) {
 }
 
 // Resolves to { server, url } once listening; port 0 picks a free port.
-export function serveDirectory(root, port = 0) {
+// `headers` go with every file: the site's policy unless told otherwise.
+export function serveDirectory(root, { port = 0, headers = siteHeaders() } = {}) {
   const server = createServer((request, response) => {
-    const file = fileFor(normalize(root), request.url);
+    const file = fileFor(normalize(resolve(root)), request.url);
     if (!file) {
       response.writeHead(404, { 'content-type': 'text/plain' });
       response.end('not found\n');
       return;
     }
     response.writeHead(200, {
+      ...headers,
       'content-type': TYPES[extname(file)] ?? 'application/octet-stream',
       'cache-control': 'no-store',
     });
     createReadStream(file).pipe(response);
   });
-  return new Promise((resolve, reject) => {
+  return new Promise((resolvePromise, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => {
-      resolve({ server, url: `http://127.0.0.1:${server.address().port}/` });
+      resolvePromise({ server, url: `http://127.0.0.1:${server.address().port}/` });
     });
   });
+}
+
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
+  const [root, port] = process.argv.slice(2);
+  await serveDirectory(root, { port: Number(port) });
 }

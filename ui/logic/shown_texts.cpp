@@ -1,0 +1,33 @@
+#include "shown_texts.h"
+
+#include "settings.h"
+
+#define TEXT(name) {#name, name, false}
+#define LINK_TEXT(name) {#name, name, true}
+
+const ShownText shown_texts[] = {
+    TEXT(CALC_PRODUCT_NAME),
+    TEXT(CALC_CAPTION),
+    TEXT(CALC_VERSION_LINE),
+    TEXT(CALC_INPUT_LABEL),
+    TEXT(CALC_RESULT_LABEL),
+    TEXT(CALC_DEGREES_TEXT),
+    TEXT(CALC_RADIANS_TEXT),
+    TEXT(CALC_FUNCTIONS_TEXT),
+    TEXT(CALC_PICKER_CAPTION),
+    TEXT(CALC_SELECT_TEXT),
+    TEXT(CALC_CLOSE_TEXT),
+    TEXT(CALC_ABOUT_CAPTION),
+    TEXT(CALC_OK_TEXT),
+    TEXT(CALC_ABOUT_NOTICE),
+    TEXT(CALC_SITE_ADDRESS),
+    TEXT(CALC_AUTHOR_ADDRESS),
+    TEXT(CALC_PAGE_TOOLCHAIN_ADDRESS),
+    LINK_TEXT(CALC_SITE_LINK_TEXT),
+    LINK_TEXT(CALC_ABOUT_LINK_TEXT),
+    LINK_TEXT(CALC_BUILD_LINK_TEXT),
+    LINK_TEXT(CALC_AUTHOR_LINK_TEXT),
+    LINK_TEXT(CALC_PAGE_SITE_LINK_TEXT),
+};
+
+const int SHOWN_TEXT_COUNT = sizeof shown_texts / sizeof *shown_texts;
