@@ -11,6 +11,7 @@
 #   CALC_WEB_PORT=N ./run.sh --web
 set -euo pipefail
 cd "$(dirname "$0")"
+tools/refuse_sudo.sh ./run.sh
 
 if [[ "${1:-}" == "--web" ]]; then
   tools/setup-deps.sh build web

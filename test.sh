@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine (missing packages only) and runs every test:
-# native unit tests, the same tests under ASan/UBSan, a bounded fuzzing run,
-# the 32-bit Windows build, and the end-to-end tests of the real .exe and of
-# calc-eval.exe under Wine in a virtual X display, and the web page in node
-# and in chromium; last the release step, whose files are built a second
-# time from a copy of the sources in another folder and compared byte by byte.
+# the JavaScript lint, native unit tests, the same tests under ASan/UBSan, a
+# bounded fuzzing run, the 32-bit Windows build, and the end-to-end tests of
+# the real .exe and of calc-eval.exe under Wine in a virtual X display, and
+# the web page in node and in chromium, firefox and WebKit; last the release
+# step, whose files are built a second time from a copy of the sources in
+# another folder and compared byte by byte. Every build takes warnings as
+# errors (CMakePresets.json).
 #
 #   ./test.sh            everything
 #   CALC_FUZZ_SECONDS=N  fuzzing time (default 60)
 set -euo pipefail
 cd "$(dirname "$0")"
+tools/refuse_sudo.sh ./test.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 step() { printf '\n==== %s ====\n' "$*"; }
@@ -17,13 +20,18 @@ step() { printf '\n==== %s ====\n' "$*"; }
 step "setting up packages"
 tools/setup-deps.sh build test bench fuzz win32 e2e web webtest
 
+step "JavaScript lint"
+tools/lint_js.sh
+
 step "native build and unit tests"
-cmake --preset bench >/dev/null
+cmake --preset native >/dev/null
 cmake --build build/native -j"$jobs"
 ctest --test-dir build/native --output-on-failure -j"$jobs"
 
 step "benchmark smoke run"
-build/native/bin/calc-bench --benchmark_min_time=0.01 >/dev/null
+cmake --preset bench >/dev/null
+cmake --build build/bench -j"$jobs" --target calc-bench
+build/bench/bin/calc-bench --benchmark_min_time=0.01 >/dev/null
 
 step "unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 tools/run_sanitized_tests.sh

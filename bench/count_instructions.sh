@@ -11,7 +11,7 @@
 # when one does.
 #
 #   bench/count_instructions.sh [--write-readme] [build-dir]
-#                                  (default build-dir: build/native)
+#                                  (default build-dir: build/bench)
 #
 # --write-readme also puts the table in README.md in place of the one there,
 # so the README quotes what this script printed.
@@ -26,14 +26,14 @@ if [ "${1:-}" = --write-readme ]; then
   write_readme=true
   shift
 fi
-build=${1:-"$root/build/native"}
+build=${1:-"$root/build/bench"}
 
 if ! command -v valgrind >/dev/null 2>&1; then
   echo "count_instructions: valgrind is missing (tools/setup-deps.sh bench)" >&2
   exit 1
 fi
 if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q '^CALC_BUILD_BENCH:BOOL=ON' "$build/CMakeCache.txt"; then
-  if [ "$build" = "$root/build/native" ]; then
+  if [ "$build" = "$root/build/bench" ]; then
     (cd "$root" && cmake --preset bench >/dev/null)
   else
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCALC_BUILD_BENCH=ON >/dev/null

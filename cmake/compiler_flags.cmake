@@ -2,7 +2,7 @@
 # build, so floating point is plain IEEE double everywhere: SSE2 instead of
 # the x87 stack on 32-bit x86, and no fused multiply-add contraction.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  add_compile_options(-Wall -Wextra -ffp-contract=off)
+  add_compile_options(-Wall -Wextra -Wshadow -ffp-contract=off)
   if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(i[3-6]86|x86)$")
     add_compile_options(-msse2 -mfpmath=sse)
   endif()

@@ -4,9 +4,12 @@
 #
 #   tools/setup-deps.sh build win32      packages for a native and a Windows build
 #   tools/setup-deps.sh --list           the groups and their packages
+#   tools/setup-deps.sh --packages GROUP...   the packages of these groups
 #
-# Runs apt-get as root, or through sudo. Without either it names the missing
-# packages and stops. To add a group, add one line to the table below.
+# Runs apt-get as root. Otherwise it starts itself again through sudo, which
+# asks for the password (once) on the terminal; where sudo cannot ask (no
+# terminal, or no sudo at all) it names the command to run and stops.
+# To add a group, add one line to the table below.
 set -euo pipefail
 
 # group   packages (":i386" marks a package of the 32-bit architecture)
@@ -20,16 +23,22 @@ wine      wine wine32:i386 fonts-wine
 e2e       wine wine32:i386 fonts-wine xvfb x11-apps libx11-6 imagemagick python3
 web       emscripten nodejs python3
 webtest   chromium firefox-esr webkit2gtk-driver xvfb nodejs npm python3
+measure   debootstrap
 '
 
 usage() {
-  echo "usage: $0 GROUP... | --list" >&2
+  echo "usage: $0 GROUP... | --list | --packages GROUP..." >&2
   echo "groups:$(awk 'NF { printf " %s", $1 }' <<<"$GROUPS_TABLE")" >&2
   exit 2
 }
 
 packages_of() {
   awk -v g="$1" '$1 == g { $1 = ""; print }' <<<"$GROUPS_TABLE"
+}
+
+# sudo reads the password from the controlling terminal, not from stdin.
+can_ask_on_terminal() {
+  (: </dev/tty) 2>/dev/null
 }
 
 installed() {
@@ -42,12 +51,23 @@ if [[ "$1" == "--list" ]]; then
   exit 0
 fi
 
+print_only=false
+if [[ "$1" == "--packages" ]]; then
+  print_only=true
+  shift
+  [[ $# -gt 0 ]] || usage
+fi
+
 wanted=()
 for group in "$@"; do
   read -r -a list <<<"$(packages_of "$group")"
   [[ ${#list[@]} -gt 0 ]] || { echo "$0: unknown group '$group'" >&2; usage; }
   wanted+=("${list[@]}")
 done
+if $print_only; then
+  printf '%s\n' "${wanted[@]}" | sort -u
+  exit 0
+fi
 
 missing=()
 needs_i386=false
@@ -64,20 +84,28 @@ if [[ ${#missing[@]} -eq 0 ]]; then
   exit 0
 fi
 
-if [[ $(id -u) -eq 0 ]]; then
-  as_root=()
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-  as_root=(sudo)
-else
-  echo "setup-deps: missing packages: ${missing[*]}" >&2
-  echo "setup-deps: install them as root (apt-get install ${missing[*]}), or run this script as root" >&2
-  $needs_i386 && echo "setup-deps: the :i386 ones need 'dpkg --add-architecture i386' and 'apt-get update' first" >&2
+if [[ $(id -u) -ne 0 ]]; then
+  echo "setup-deps: missing packages: ${missing[*]}"
+  self=$(realpath "$0")
+  if command -v sudo >/dev/null 2>&1; then
+    # One sudo for the whole installation, so the password is asked once.
+    if sudo -n true 2>/dev/null || can_ask_on_terminal; then
+      echo "setup-deps: installing them through sudo"
+      exec sudo -- "$self" "$@"
+    fi
+    echo "setup-deps: sudo needs a password and there is no terminal to ask for it; in a terminal, run" >&2
+    echo "  sudo $self $*" >&2
+  else
+    echo "setup-deps: there is no sudo; as root, run" >&2
+    echo "  su -c '$self $*'" >&2
+  fi
+  echo "setup-deps: then run your command again" >&2
   exit 1
 fi
 
 if $needs_i386 && ! dpkg --print-foreign-architectures | grep -qx i386; then
-  "${as_root[@]}" dpkg --add-architecture i386
+  dpkg --add-architecture i386
 fi
 echo "setup-deps: installing ${missing[*]}"
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+apt-get update
+DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"

@@ -8,14 +8,14 @@ void raise_error(StringPtr message) { raise_text(message.text()); }
 
 StringPtr MessagePiece::start() const {
   switch (kind) {
-    case LITERAL: return StringPtr::from_text(literal);
-    case OBJECT: return StringPtr::from_object(object);
+    case LITERAL_PIECE: return StringPtr::from_text(literal);
+    case OBJECT_PIECE: return StringPtr::from_object(object);
     default: return StringPtr::from_text("").concat(number);
   }
 }
 
 StringPtr MessagePiece::append_to(StringPtr message) const {
-  if (kind == NUMBER) return message.concat(number);
+  if (kind == NUMBER_PIECE) return message.concat(number);
   return message.concat(start());
 }
 

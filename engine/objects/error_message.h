@@ -13,9 +13,9 @@ namespace calc {
 
 class MessagePiece {
  public:
-  MessagePiece(const char* literal) : kind(LITERAL), literal(literal) {}
-  MessagePiece(const Object* object) : kind(OBJECT), object(object) {}  // its to_string, no copy for a String
-  MessagePiece(std::int32_t number) : kind(NUMBER), number(number) {}
+  MessagePiece(const char* text) : kind(LITERAL_PIECE), literal(text) {}
+  MessagePiece(const Object* named) : kind(OBJECT_PIECE), object(named) {}  // its to_string, no copy for a String
+  MessagePiece(std::int32_t value) : kind(NUMBER_PIECE), number(value) {}
 
   // The message so far followed by this piece.
   StringPtr append_to(StringPtr message) const;
@@ -23,7 +23,7 @@ class MessagePiece {
   StringPtr start() const;
 
  private:
-  enum Kind { LITERAL, OBJECT, NUMBER } kind;
+  enum Kind { LITERAL_PIECE, OBJECT_PIECE, NUMBER_PIECE } kind;
   union {
     const char* literal;
     const Object* object;

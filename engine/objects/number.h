@@ -34,12 +34,12 @@ struct LiteralDigits {
     return p;
   }
 
-  // The value of the digits times 10^scale when one IEEE operation gives
+  // The value of the digits times 10^power when one IEEE operation gives
   // it exactly rounded (exact_scaled_integer), as the full conversion would;
   // false for every other literal. 19 digits cannot wrap 64 bits.
-  bool exact_value(std::int32_t scale, double* value) const {
+  bool exact_value(std::int32_t power, double* value) const {
     enum : std::int32_t { MAX_DIGITS = 19 };
-    return count > 0 && count <= MAX_DIGITS && exact_scaled_integer(digits, scale, value);
+    return count > 0 && count <= MAX_DIGITS && exact_scaled_integer(digits, power, value);
   }
 };
 

@@ -3,20 +3,8 @@
 # Usage: calc_eval_test.sh PATH-TO-calc-eval
 set -u
 eval_bin=$1
-failures=0
-passes=0
-
-expect() {  # name, expected output (as printf %q would show it), actual
-  if [[ "$2" == "$3" ]]; then
-    echo "PASS $1"
-    passes=$((passes + 1))
-  else
-    echo "FAIL $1"
-    echo "  expected: $(printf '%q' "$2")"
-    echo "  got:      $(printf '%q' "$3")"
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=expect.sh
+source "$(dirname "$0")/expect.sh"
 
 expect "one result per argument" $'7.\n0.5\nvariable "x" unknown' "$("$eval_bin" '1+2*3' 'sin(30)' 'x+1')"
 expect "expressions may start with a minus" $'-5.\n-3.14159265359' "$("$eval_bin" -5 -pi)"
@@ -41,5 +29,4 @@ expect "--help succeeds and explains" "0 yes" "$help_status $([[ "$help_text" ==
 error_text=$("$eval_bin" --frobnicate 2>&1 >/dev/null); error_status=$?
 expect "bad option: status 2 and a message" "2 yes" "$error_status $([[ "$error_text" == *"unknown option"* ]] && echo yes)"
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+expect_summary

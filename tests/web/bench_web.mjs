@@ -1,6 +1,6 @@
 // Browser benchmark (not a test): time per calculation of the benchmark's
 // rows (bench/bench_rows.cpp) in Debian's chromium, beside the native
-// calc-bench figures when build/native/bin/calc-bench exists, and the time
+// calc-bench figures when build/bench/bin/calc-bench exists, and the time
 // from navigation to the first result of a page opened with a calculation
 // in its address. Prints Markdown tables.
 //
@@ -17,7 +17,7 @@ import { ROOT } from './support/paths.mjs';
 
 const { values: options } = parseArgs({ options: { runs: { type: 'string', default: '5' } } });
 const RUNS = Number(options.runs);
-const CALC_BENCH = join(ROOT, 'build/native/bin/calc-bench');
+const CALC_BENCH = join(ROOT, 'build/bench/bin/calc-bench');
 const FIRST_RESULT_HASH = '#input=atan2(3%2C4)%2Bsqrt(power(2.5%2C3)%2Blog(8%2C2))*cos(60)&unit=degrees';
 
 async function benchRows() {
