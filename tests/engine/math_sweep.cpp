@@ -39,6 +39,14 @@ std::vector<Input> sweep_inputs(const std::string& function) {
   } else if (function == "atan") {
     for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-4, 4), 0});
     for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-40, 80)), 0});
+    // Where the reduction changes its interval: the high word decides, and
+    // either interval's formula is close, so only the bits show a moved end.
+    for (double end : {0.4375, 0.6875, 1.1875, 2.4375}) {
+      for (int j = 0; j < 256; ++j) {
+        inputs.push_back({end * (1 + j * 0x1p-44), 0});
+        inputs.push_back({-end * (1 + j * 0x1p-44), 0});
+      }
+    }
   } else if (function == "atan2") {
     for (int i = 0; i < 40000; ++i) inputs.push_back({uniform(-4, 4), uniform(-4, 4)});
     for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-500, 500)), sign(spread(-500, 500))});
@@ -106,7 +114,7 @@ const ResultDigest RESULT_DIGESTS[15] = {
     {"tan", 2465390930745368222ull},
     {"asin", 12141892918093888991ull},
     {"acos", 2828670397401891333ull},
-    {"atan", 8591817210492959904ull},
+    {"atan", 16289469554497295588ull},
     {"atan2", 8930602087198916445ull},
     {"exp", 14560795988556410127ull},
     {"log", 3936158986195942775ull},
