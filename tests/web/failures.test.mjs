@@ -111,6 +111,15 @@ inEachEngine('a calculator that cannot start', (engine) => {
   });
 });
 
+inEachEngine('scripts turned on', (engine) => {
+  test('the scripts-off line is not shown', async () => {
+    const page = await engine.open();
+    const text = await page.evaluate(() => document.body.innerText);
+    assert.doesNotMatch(text, /JavaScript|failure/);
+    await page.close();
+  });
+});
+
 inEachEngine('scripts turned off', (engine) => {
   test('the page says the calculator needs JavaScript where the result would be; its controls are disabled', async () => {
     const page = await engine.open({ ready: false });
