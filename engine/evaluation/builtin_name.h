@@ -22,7 +22,6 @@ namespace calc {
 enum : std::int32_t { BUILTIN_NAME_BYTES = 8 };
 
 struct BuiltinName {
-  char text[BUILTIN_NAME_BYTES];  // the name, its NUL and zero padding
   std::int32_t length;
   std::uint64_t packed;
 };
@@ -40,7 +39,6 @@ template <std::size_t N>
 constexpr BuiltinName builtin_name(const char (&text)[N]) {
   static_assert(N <= BUILTIN_NAME_BYTES, "built-in names have at most seven characters");
   BuiltinName name{};
-  for (std::size_t i = 0; i < N; ++i) name.text[i] = text[i];
   name.length = static_cast<std::int32_t>(N - 1);
   name.packed = packed_name(text, name.length);
   return name;
