@@ -14,7 +14,8 @@
 #                                  (default build-dir: build/bench)
 #
 # --write-readme also puts the table in README.md in place of the one there,
-# so the README quotes what this script printed.
+# and the range of its ratios into the opening lines, so the README quotes
+# what this script printed.
 #
 # Builds calc-count there (configuring with the bench preset when the
 # directory does not have it yet).
@@ -103,7 +104,22 @@ printf '%s\n' "$rows"
 # The README's table runs from its header line to the first line that is
 # not a table row.
 readme="$root/README.md"
+# The share of muparser's instructions in the README's opening lines is the
+# range of the table's ratios, in whole percent.
 ROWS="$rows" awk '
+  BEGIN {
+    n = split(ENVIRON["ROWS"], lines, "\n")
+    for (i = 3; i <= n; i++) {
+      split(lines[i], cells, "|")
+      percent = int(cells[5] * 100 + 0.5)
+      if (i == 3 || percent < low) low = percent
+      if (i == 3 || percent > high) high = percent
+    }
+    share = low == high ? "about " low : low " to " high
+  }
+  /takes (about )?[0-9]+( to [0-9]+)? % of muparser/ {
+    sub(/takes (about )?[0-9]+( to [0-9]+)? % of muparser/, "takes " share " % of muparser")
+  }
   /^\| row \| ours instructions \|/ { print ENVIRON["ROWS"]; skipping = 1; found = 1; next }
   skipping && /^\|/ { next }
   { skipping = 0; print }
