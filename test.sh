@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine (missing packages only) and runs every test:
-# the JavaScript lint, native unit tests, the same tests under ASan/UBSan, a
-# bounded fuzzing run, the 32-bit Windows build, and the end-to-end tests of
+# the JavaScript lint, the C++ format check, native unit tests, the same
+# tests under ASan/UBSan, a bounded fuzzing run, the 32-bit Windows build, and the end-to-end tests of
 # the real .exe and of calc-eval.exe under Wine in a virtual X display, and
 # the web page in node and in chromium, firefox and WebKit; last the release
 # step, whose files are built a second time from a copy of the sources in
@@ -18,10 +18,13 @@ jobs=$(nproc 2>/dev/null || echo 2)
 step() { printf '\n==== %s ====\n' "$*"; }
 
 step "setting up packages"
-tools/setup-deps.sh build test bench fuzz win32 e2e web webtest
+tools/setup-deps.sh build test format bench fuzz win32 e2e web webtest
 
 step "JavaScript lint"
 tools/lint_js.sh
+
+step "C++ format"
+tools/check_format.sh
 
 step "native build and unit tests"
 cmake --preset native >/dev/null

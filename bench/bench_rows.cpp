@@ -7,8 +7,7 @@ namespace {
 
 // A formula as typed into the calculator: several functions, parentheses,
 // about 60 characters.
-const char* const kTypical =
-    "atan2(3,4)+sqrt(power(2.5,3)+log(8,2))*cos(60)/(1+abs(-0.75))";
+const char* const kTypical = "atan2(3,4)+sqrt(power(2.5,3)+log(8,2))*cos(60)/(1+abs(-0.75))";
 
 // A monthly loan payment, annotated the way users leave notes in the box.
 const char* const kCommented =
@@ -28,42 +27,29 @@ std::string nested(int depth) {
   return text;
 }
 
-BenchRow value_row(std::string name, std::string text) {
-  return BenchRow{std::move(name), text, text, "", false};
-}
+BenchRow value_row(std::string name, std::string text) { return BenchRow{std::move(name), text, text, "", false}; }
 
 // The typical formula with a tail that makes the calculation fail at its end.
-BenchRow error_row(std::string name, const std::string& tail,
-                   std::string message) {
+BenchRow error_row(std::string name, const std::string& tail, std::string message) {
   std::string text = std::string(kTypical) + tail;
   return BenchRow{std::move(name), text, text, std::move(message), true};
 }
 
 }  // namespace
 
-
-BenchRow sum_row(int terms) {
-  return value_row("sum/" + std::to_string(terms), sum_of_terms(terms));
-}
+BenchRow sum_row(int terms) { return value_row("sum/" + std::to_string(terms), sum_of_terms(terms)); }
 
 std::vector<BenchRow> bench_rows(int longest_sum) {
   std::vector<BenchRow> rows;
   rows.push_back(value_row("short", "sin(30)+2*pi/3"));
   rows.push_back(value_row("typical", kTypical));
-  rows.push_back(BenchRow{"comments", kCommented, without_comments(kCommented),
-                          "", false});
-  rows.push_back(value_row("nesting/" + std::to_string(kNestingDepth),
-                           nested(kNestingDepth)));
-  rows.push_back(error_row("error/unsupported_char", "%",
-                           "Unsupported char :\"%\""));
-  rows.push_back(error_row("error/invalid_expression", ")",
-                           "Invalid expression"));
-  rows.push_back(error_row("error/unknown_function", "*hyp(3,4)",
-                           "unknown function : \"hyp\""));
-  rows.push_back(error_row("error/argument_count", "*atan2(1)",
-                           "The function atan2 expects 2 variables"));
-  rows.push_back(error_row("error/unknown_variable", "*x",
-                           "variable \"x\" unknown"));
+  rows.push_back(BenchRow{"comments", kCommented, without_comments(kCommented), "", false});
+  rows.push_back(value_row("nesting/" + std::to_string(kNestingDepth), nested(kNestingDepth)));
+  rows.push_back(error_row("error/unsupported_char", "%", "Unsupported char :\"%\""));
+  rows.push_back(error_row("error/invalid_expression", ")", "Invalid expression"));
+  rows.push_back(error_row("error/unknown_function", "*hyp(3,4)", "unknown function : \"hyp\""));
+  rows.push_back(error_row("error/argument_count", "*atan2(1)", "The function atan2 expects 2 variables"));
+  rows.push_back(error_row("error/unknown_variable", "*x", "variable \"x\" unknown"));
   // Literals that a long-decimal conversion took 6,700 to 32,000
   // instructions for; 1e23 lies exactly halfway between two doubles.
   for (const char* literal : {"1e23", "1e300", "1e-300", "1.7976931348623157e308", "6.626e-34"}) {

@@ -7,11 +7,11 @@
 #include "sum_terms.h"
 
 struct BenchRow {
-  std::string name;      // benchmark and table label
-  std::string ours;      // text given to CalcRequest::calculate (degrees)
-  std::string peer;      // the same computation in muparser's syntax
-  std::string message;   // empty: a value is expected; else the message's start
-  bool peer_fails;       // muparser is expected to reject `peer`
+  std::string name;     // benchmark and table label
+  std::string ours;     // text given to CalcRequest::calculate (degrees)
+  std::string peer;     // the same computation in muparser's syntax
+  std::string message;  // empty: a value is expected; else the message's start
+  bool peer_fails;      // muparser is expected to reject `peer`
 };
 
 // Input of the scaling rows and of the longest admitted sum.

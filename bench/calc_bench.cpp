@@ -38,17 +38,14 @@ void time_muparser(benchmark::State& state, const std::string& input) {
 
 void register_row(const BenchRow& row) {
   benchmark::RegisterBenchmark(("ours/" + row.name).c_str(), time_ours, row.ours);
-  benchmark::RegisterBenchmark(("muparser/" + row.name).c_str(), time_muparser,
-                               row.peer);
+  benchmark::RegisterBenchmark(("muparser/" + row.name).c_str(), time_muparser, row.peer);
 }
 
 void register_scaling(const std::vector<int>& terms) {
-  auto* ours = benchmark::RegisterBenchmark("ours/sum", [](benchmark::State& s) {
-    time_ours(s, sum_of_terms(static_cast<int>(s.range(0))));
-  });
-  auto* peer = benchmark::RegisterBenchmark("muparser/sum", [](benchmark::State& s) {
-    time_muparser(s, sum_of_terms(static_cast<int>(s.range(0))));
-  });
+  auto* ours = benchmark::RegisterBenchmark(
+      "ours/sum", [](benchmark::State& s) { time_ours(s, sum_of_terms(static_cast<int>(s.range(0)))); });
+  auto* peer = benchmark::RegisterBenchmark(
+      "muparser/sum", [](benchmark::State& s) { time_muparser(s, sum_of_terms(static_cast<int>(s.range(0)))); });
   for (int n : terms) {
     ours->Arg(n);
     peer->Arg(n);
@@ -72,8 +69,7 @@ std::string cpu_model() {
   std::ifstream cpuinfo("/proc/cpuinfo");
   std::string line;
   while (std::getline(cpuinfo, line)) {
-    if (line.compare(0, 10, "model name") == 0)
-      return line.substr(line.find(':') + 2);
+    if (line.compare(0, 10, "model name") == 0) return line.substr(line.find(':') + 2);
   }
   return "unknown CPU";
 }

@@ -35,8 +35,10 @@ bool find_row(const std::string& name, BenchRow& found) {
 }
 
 int usage() {
-  std::fputs("usage: calc-count ours|muparser ROW CALLS\n"
-             "       calc-count --rows    (each row's name and input bytes, tab-separated)\n", stderr);
+  std::fputs(
+      "usage: calc-count ours|muparser ROW CALLS\n"
+      "       calc-count --rows    (each row's name and input bytes, tab-separated)\n",
+      stderr);
   return 2;
 }
 

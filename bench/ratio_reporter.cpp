@@ -41,8 +41,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
 void RatioReporter::record(const Run& run) {
   if (run.error_occurred) return;
   std::string name = run.run_name.str();
-  bool is_median = run.run_type == Run::RT_Aggregate &&
-                   run.aggregate_name == "median";
+  bool is_median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
   if (run.run_type == Run::RT_Aggregate && !is_median) return;
   auto found = timings_.find(name);
   if (found != timings_.end() && found->second.is_median) return;
@@ -59,8 +58,7 @@ std::string cell(const char* format, double value) {
 
 }  // namespace
 
-void RatioReporter::print_table(std::ostream& out,
-                                const std::vector<TableRow>& rows) const {
+void RatioReporter::print_table(std::ostream& out, const std::vector<TableRow>& rows) const {
   out << "\n| row | chars | ours ns | muparser ns | ours / muparser "
          "| ours ns/char | ours MiB/s |\n"
       << "|---|---:|---:|---:|---:|---:|---:|\n";
@@ -70,13 +68,9 @@ void RatioReporter::print_table(std::ostream& out,
     if (ours == timings_.end()) continue;  // filtered out
     double ns = ours->second.cpu_ns;
     double chars = static_cast<double>(row.chars);
-    out << "| " << row.name << " | " << row.chars << " | " << cell("%.0f", ns)
-        << " | "
-        << (peer == timings_.end() ? "n/a" : cell("%.0f", peer->second.cpu_ns))
-        << " | "
-        << (peer == timings_.end() ? "n/a"
-                                   : cell("%.3f", ns / peer->second.cpu_ns))
-        << " | " << cell("%.2f", ns / chars) << " | "
-        << cell("%.1f", chars / ns * 1e9 / (1024.0 * 1024.0)) << " |\n";
+    out << "| " << row.name << " | " << row.chars << " | " << cell("%.0f", ns) << " | "
+        << (peer == timings_.end() ? "n/a" : cell("%.0f", peer->second.cpu_ns)) << " | "
+        << (peer == timings_.end() ? "n/a" : cell("%.3f", ns / peer->second.cpu_ns)) << " | "
+        << cell("%.2f", ns / chars) << " | " << cell("%.1f", chars / ns * 1e9 / (1024.0 * 1024.0)) << " |\n";
   }
 }

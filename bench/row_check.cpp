@@ -39,7 +39,6 @@ std::string check_row(const BenchRow& row) {
     return "values differ: ours \"" + ours + "\", muparser \"" + theirs + "\"";
   }
   if (peer.failed() != row.peer_fails)
-    return "muparser unexpectedly " +
-           std::string(peer.failed() ? "failed: " : "succeeded: ") + theirs;
+    return "muparser unexpectedly " + std::string(peer.failed() ? "failed: " : "succeeded: ") + theirs;
   return "";
 }

@@ -30,8 +30,7 @@ struct Colour {
   std::uint8_t red = 0, green = 0, blue = 0;
   bool transparent = false;
   bool operator==(const Colour& other) const {
-    return red == other.red && green == other.green && blue == other.blue &&
-           transparent == other.transparent;
+    return red == other.red && green == other.green && blue == other.blue && transparent == other.transparent;
   }
 };
 
@@ -69,8 +68,7 @@ void parse_header_line(Art& art, const std::string& where, const std::string& li
   std::string keyword;
   words >> keyword;
   if (keyword == "size") {
-    if (!(words >> art.width >> art.height) || art.width <= 0 || art.height <= 0 ||
-        art.width > 256 || art.height > 256)
+    if (!(words >> art.width >> art.height) || art.width <= 0 || art.height <= 0 || art.width > 256 || art.height > 256)
       fail(where, "size needs a width and a height from 1 to 256");
   } else if (keyword == "colour") {
     std::string symbol, value;
@@ -87,14 +85,12 @@ void parse_header_line(Art& art, const std::string& where, const std::string& li
 void check_art(const Art& art) {
   if (art.width == 0) fail(art.name, "no size line");
   if (static_cast<int>(art.rows.size()) != art.height)
-    fail(art.name, "expected " + std::to_string(art.height) + " pixel rows, found " +
-                       std::to_string(art.rows.size()));
+    fail(art.name, "expected " + std::to_string(art.height) + " pixel rows, found " + std::to_string(art.rows.size()));
   for (int y = 0; y < art.height; ++y) {
     const std::string& row = art.rows[y];
     std::string where = art.name + ": pixel row " + std::to_string(y);
     if (static_cast<int>(row.size()) != art.width)
-      fail(where, "has " + std::to_string(row.size()) + " characters, not " +
-                      std::to_string(art.width));
+      fail(where, "has " + std::to_string(row.size()) + " characters, not " + std::to_string(art.width));
     for (char c : row)
       if (art.legend.count(c) == 0) fail(where, std::string("character '") + c + "' has no colour");
   }
@@ -213,8 +209,7 @@ Bytes cursor_image(const Art& art) {
   for (const auto& entry : art.legend)
     if (!entry.second.transparent && !(entry.second == black) && !(entry.second == white))
       fail(art.name, "a monochrome cursor has only black, white and transparent");
-  if (art.hotspot_x < 0 || art.hotspot_x >= art.width || art.hotspot_y < 0 ||
-      art.hotspot_y >= art.height)
+  if (art.hotspot_x < 0 || art.hotspot_x >= art.width || art.hotspot_y < 0 || art.hotspot_y >= art.height)
     fail(art.name, "a cursor needs a hotspot inside the picture");
   return make_image(art, 1, {black, white}, [&](int x, int y) { return art.at(x, y) == white ? 1 : 0; });
 }
@@ -253,15 +248,15 @@ std::string pixels_json(const Art& art) {
     for (int x = 0; x < art.width; ++x) {
       const Colour& colour = art.at(x, y);
       const Colour shown = colour.transparent ? Colour{} : colour;
-      for (unsigned v : {unsigned{shown.red}, unsigned{shown.green}, unsigned{shown.blue},
-                         colour.transparent ? 0u : 255u}) {
+      for (unsigned v :
+           {unsigned{shown.red}, unsigned{shown.green}, unsigned{shown.blue}, colour.transparent ? 0u : 255u}) {
         rgba += HEX[v >> 4];
         rgba += HEX[v & 0xF];
       }
     }
   }
-  return "{\"width\": " + std::to_string(art.width) + ", \"height\": " + std::to_string(art.height) +
-         ", \"rgba\": \"" + rgba + "\"}\n";
+  return "{\"width\": " + std::to_string(art.width) + ", \"height\": " + std::to_string(art.height) + ", \"rgba\": \"" +
+         rgba + "\"}\n";
 }
 
 int usage() {

@@ -16,6 +16,7 @@ set -euo pipefail
 GROUPS_TABLE='
 build     cmake make g++
 test      libgtest-dev libgmock-dev python3
+format    clang-format git
 bench     libbenchmark-dev libmuparser-dev valgrind
 fuzz      clang libclang-rt-14-dev
 win32     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686

@@ -11,7 +11,8 @@ void read_product_name(HWND, char* name, int size) { lstrcpynA(name, CALC_PRODUC
 
 // The icon has no id of its own: it is the box's one icon control.
 HWND icon_of(HWND box) {
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT))
     if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) return child;
   return nullptr;
 }

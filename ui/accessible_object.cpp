@@ -16,9 +16,10 @@ Oleacc oleacc;
 
 template <typename Function>
 void find(HMODULE library, const char* name, Function& function) {
-  function = library != nullptr ? reinterpret_cast<Function>(
-                                      reinterpret_cast<void*>(GetProcAddress(library, name)))
-                                : nullptr;
+  function =
+      library != nullptr
+          ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)))
+          : nullptr;
 }
 
 }  // namespace
@@ -38,7 +39,8 @@ bool load_oleacc() {
   // Handing an object to another process marshals it, which needs this
   // thread in a COM apartment.
   oleacc.loaded = co_initialize != nullptr && SUCCEEDED(co_initialize(nullptr)) &&
-                  oleacc.lresult_from_object != nullptr && oleacc.create_std_accessible_object != nullptr &&
+                  oleacc.lresult_from_object != nullptr &&
+                  oleacc.create_std_accessible_object != nullptr &&
                   oleacc.sys_alloc_string != nullptr && oleacc.co_create_instance != nullptr;
   return oleacc.loaded;
 }
@@ -97,7 +99,9 @@ HRESULT StandardAccessible::QueryInterface(REFIID iid, void** out) {
   *out = nullptr;
   return E_NOINTERFACE;
 }
-ULONG StandardAccessible::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+ULONG StandardAccessible::AddRef() {
+  return static_cast<ULONG>(InterlockedIncrement(&references_));
+}
 ULONG StandardAccessible::Release() {
   const LONG left = InterlockedDecrement(&references_);
   if (left == 0) {
@@ -107,35 +111,49 @@ ULONG StandardAccessible::Release() {
   return static_cast<ULONG>(left);
 }
 
-HRESULT StandardAccessible::GetTypeInfoCount(UINT* count) { return standard_->GetTypeInfoCount(count); }
+HRESULT StandardAccessible::GetTypeInfoCount(UINT* count) {
+  return standard_->GetTypeInfoCount(count);
+}
 HRESULT StandardAccessible::GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) {
   return standard_->GetTypeInfo(index, locale, info);
 }
-HRESULT StandardAccessible::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) {
+HRESULT StandardAccessible::GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale,
+                                          DISPID* ids) {
   return standard_->GetIDsOfNames(iid, names, count, locale, ids);
 }
-HRESULT StandardAccessible::Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* params,
-                                   VARIANT* result, EXCEPINFO* error, UINT* bad_argument) {
+HRESULT StandardAccessible::Invoke(DISPID id, REFIID iid, LCID locale, WORD flags,
+                                   DISPPARAMS* params, VARIANT* result, EXCEPINFO* error,
+                                   UINT* bad_argument) {
   return standard_->Invoke(id, iid, locale, flags, params, result, error, bad_argument);
 }
 
-HRESULT StandardAccessible::get_accParent(IDispatch** parent) { return standard_->get_accParent(parent); }
-HRESULT StandardAccessible::get_accChildCount(LONG* count) { return standard_->get_accChildCount(count); }
+HRESULT StandardAccessible::get_accParent(IDispatch** parent) {
+  return standard_->get_accParent(parent);
+}
+HRESULT StandardAccessible::get_accChildCount(LONG* count) {
+  return standard_->get_accChildCount(count);
+}
 HRESULT StandardAccessible::get_accChild(VARIANT child, IDispatch** out) {
   return standard_->get_accChild(child, out);
 }
-HRESULT StandardAccessible::get_accName(VARIANT child, BSTR* name) { return standard_->get_accName(child, name); }
+HRESULT StandardAccessible::get_accName(VARIANT child, BSTR* name) {
+  return standard_->get_accName(child, name);
+}
 HRESULT StandardAccessible::get_accValue(VARIANT child, BSTR* value) {
   return standard_->get_accValue(child, value);
 }
 HRESULT StandardAccessible::get_accDescription(VARIANT child, BSTR* text) {
   return standard_->get_accDescription(child, text);
 }
-HRESULT StandardAccessible::get_accRole(VARIANT child, VARIANT* role) { return standard_->get_accRole(child, role); }
+HRESULT StandardAccessible::get_accRole(VARIANT child, VARIANT* role) {
+  return standard_->get_accRole(child, role);
+}
 HRESULT StandardAccessible::get_accState(VARIANT child, VARIANT* state) {
   return standard_->get_accState(child, state);
 }
-HRESULT StandardAccessible::get_accHelp(VARIANT child, BSTR* help) { return standard_->get_accHelp(child, help); }
+HRESULT StandardAccessible::get_accHelp(VARIANT child, BSTR* help) {
+  return standard_->get_accHelp(child, help);
+}
 HRESULT StandardAccessible::get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) {
   return standard_->get_accHelpTopic(file, child, topic);
 }
@@ -143,16 +161,25 @@ HRESULT StandardAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcu
   return standard_->get_accKeyboardShortcut(child, shortcut);
 }
 HRESULT StandardAccessible::get_accFocus(VARIANT* focus) { return standard_->get_accFocus(focus); }
-HRESULT StandardAccessible::get_accSelection(VARIANT* selection) { return standard_->get_accSelection(selection); }
+HRESULT StandardAccessible::get_accSelection(VARIANT* selection) {
+  return standard_->get_accSelection(selection);
+}
 HRESULT StandardAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
   return standard_->get_accDefaultAction(child, action);
 }
-HRESULT StandardAccessible::accSelect(LONG flags, VARIANT child) { return standard_->accSelect(flags, child); }
-HRESULT StandardAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) {
+HRESULT StandardAccessible::accSelect(LONG flags, VARIANT child) {
+  return standard_->accSelect(flags, child);
+}
+HRESULT StandardAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
+                                        VARIANT child) {
   return standard_->accLocation(left, top, width, height, child);
 }
 HRESULT StandardAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end) {
   return standard_->accNavigate(direction, start, end);
 }
-HRESULT StandardAccessible::accHitTest(LONG x, LONG y, VARIANT* child) { return standard_->accHitTest(x, y, child); }
-HRESULT StandardAccessible::accDoDefaultAction(VARIANT child) { return standard_->accDoDefaultAction(child); }
+HRESULT StandardAccessible::accHitTest(LONG x, LONG y, VARIANT* child) {
+  return standard_->accHitTest(x, y, child);
+}
+HRESULT StandardAccessible::accDoDefaultAction(VARIANT child) {
+  return standard_->accDoDefaultAction(child);
+}

@@ -53,7 +53,9 @@ INT_PTR on_command(HWND picker, int id, int code) {
 }
 
 // The list holds what the picker's caption says.
-void read_picker_caption(HWND list, char* name, int size) { GetWindowTextA(GetParent(list), name, size); }
+void read_picker_caption(HWND list, char* name, int size) {
+  GetWindowTextA(GetParent(list), name, size);
+}
 
 // Focusing the way keyboard navigation does selects the box's whole text.
 void focus_input(HWND window, HWND input) {
@@ -88,8 +90,7 @@ void insert_template(HWND window) {
   }
   DWORD start = 0;
   DWORD end = 0;
-  SendMessageA(input, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-               reinterpret_cast<LPARAM>(&end));
+  SendMessageA(input, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   TemplateSelection argument = argument_selection(chosen_template, static_cast<int>(start));
   // Replacing the selection is an ordinary, undoable edit: the window
   // recalculates on it.

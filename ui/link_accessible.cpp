@@ -31,7 +31,8 @@ class LinkAccessible final : public StandardAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     HRESULT got = standard_->get_accState(child, state);
-    if (SUCCEEDED(got) && state != nullptr && state->vt == VT_I4) state->lVal |= STATE_SYSTEM_LINKED;
+    if (SUCCEEDED(got) && state != nullptr && state->vt == VT_I4)
+      state->lVal |= STATE_SYSTEM_LINKED;
     return got;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {

@@ -32,8 +32,9 @@ LinkColours link_colours;
 void read_link_colours() {
   HIGHCONTRASTA contrast = {};
   contrast.cbSize = sizeof contrast;
-  link_colours.high_contrast = SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
-                               (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+  link_colours.high_contrast =
+      SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+      (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
   link_colours.link = link_colours.high_contrast ? GetSysColor(COLOR_HOTLIGHT) : LINK_BLUE;
 }
 

@@ -53,8 +53,8 @@ void choose_unit(HWND window, int button) {
 }
 
 void run_function_picker(HWND window) {
-  DialogBoxParamA(app_instance, MAKEINTRESOURCEA(IDD_FUNCTION_PICKER), window,
-                  picker_dialog_proc, 0);
+  DialogBoxParamA(app_instance, MAKEINTRESOURCEA(IDD_FUNCTION_PICKER), window, picker_dialog_proc,
+                  0);
   insert_template(window);
 }
 

@@ -26,7 +26,8 @@ NameReader reader_of(HWND control) {
 
 LRESULT CALLBACK named_control_proc(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_GETOBJECT) {
-    const LRESULT answer = answer_object_request<NamedAccessible>(control, wparam, lparam, reader_of(control));
+    const LRESULT answer =
+        answer_object_request<NamedAccessible>(control, wparam, lparam, reader_of(control));
     if (answer != 0) return answer;
   }
   return pass_to_class(control, message, wparam, lparam);

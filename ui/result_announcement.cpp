@@ -16,10 +16,13 @@ const LONG RESULT_TEXT = 1;
 // LiveSetting_Property_GUID and the Polite setting of UI Automation, whose
 // headers the Windows build does not have, and oleacc's annotation service,
 // whose identifiers live in an import library the program does not link.
-const GUID LIVE_SETTING = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+const GUID LIVE_SETTING = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 const LONG POLITE = 1;
-const CLSID ACC_PROP_SERVICES = {0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
-const IID ACC_PROP_SERVICES_INTERFACE = {0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+const CLSID ACC_PROP_SERVICES = {
+    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+const IID ACC_PROP_SERVICES_INTERFACE = {
+    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
 
 bool live_region_marked = false;
 
@@ -56,7 +59,8 @@ class ResultBoxAccessible final : public StandardAccessible {
     return number_answer(STATE_SYSTEM_READONLY, state);
   }
   // Where the box is.
-  HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child) override {
+  HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
+                                        VARIANT child) override {
     if (is_result_text(child)) child.lVal = CHILDID_SELF;
     return StandardAccessible::accLocation(left, top, width, height, child);
   }
@@ -97,7 +101,9 @@ void mark_live_region(HWND box) {
 
 }  // namespace
 
-void prepare_result_announcement(HWND window) { subclass_control(GetDlgItem(window, IDC_RESULT), result_box_proc); }
+void prepare_result_announcement(HWND window) {
+  subclass_control(GetDlgItem(window, IDC_RESULT), result_box_proc);
+}
 
 // Each change restarts the pause.
 void result_changed(HWND window) {

@@ -38,14 +38,15 @@
 #define CALC_PAGE_SITE_LINK_TEXT "Get the Windows program at :Sorvane"
 #define CALC_PAGE_TOOLCHAIN_ADDRESS "https://emscripten.org/"
 
-#define CALC_ABOUT_NOTICE                                                      \
-  "Copyright (C) 2001 Sorvane Authors. All rights reserved.\n"                 \
-  "\n"                                                                         \
-  "This program is free of charge. You may use it for any purpose and pass "   \
-  "it on to others in any medium, provided that you do not modify it.\n"       \
-  "\n"                                                                         \
-  "This program is provided as is, without any warranty of any kind, express " \
-  "or implied. The authors accept no responsibility for any consequences of "  \
-  "using it, nor for any damage, loss of data or other harm that its use may cause, whether direct or indirect."
+#define CALC_ABOUT_NOTICE                                                                     \
+  "Copyright (C) 2001 Sorvane Authors. All rights reserved.\n"                                \
+  "\n"                                                                                        \
+  "This program is free of charge. You may use it for any purpose and pass "                  \
+  "it on to others in any medium, provided that you do not modify it.\n"                      \
+  "\n"                                                                                        \
+  "This program is provided as is, without any warranty of any kind, express "                \
+  "or implied. The authors accept no responsibility for any consequences of "                 \
+  "using it, nor for any damage, loss of data or other harm that its use may cause, whether " \
+  "direct or indirect."
 
 #endif

@@ -30,8 +30,8 @@ HKEY open_http_command_key() {
 bool read_http_command(char* value, DWORD& size) {
   HKEY command = open_http_command_key();
   if (command == nullptr) return false;
-  LONG status = RegQueryValueExA(command, nullptr, nullptr, nullptr,
-                                 reinterpret_cast<BYTE*>(value), &size);
+  LONG status =
+      RegQueryValueExA(command, nullptr, nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
   RegCloseKey(command);
   return status == ERROR_SUCCESS;
 }

@@ -61,8 +61,6 @@ const FunctionChoice* calc_choose_function(int index) {
 }
 
 // The module's stack in bytes, for the test that compares it with the need.
-int calc_stack_size() {
-  return static_cast<int>(emscripten_stack_get_base() - emscripten_stack_get_end());
-}
+int calc_stack_size() { return static_cast<int>(emscripten_stack_get_base() - emscripten_stack_get_end()); }
 
 }  // extern "C"

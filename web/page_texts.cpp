@@ -11,8 +11,7 @@
 #define CALC_STRING(x) #x
 #define CALC_VERSION_STRING(major, minor, tiny) CALC_STRING(major) "." CALC_STRING(minor) "." CALC_STRING(tiny)
 #define CALC_PAGE_BUILD_LINK_TEXT \
-  CALC_BUILD_LABEL ":Emscripten " \
-  CALC_VERSION_STRING(__EMSCRIPTEN_major__, __EMSCRIPTEN_minor__, __EMSCRIPTEN_tiny__)
+  CALC_BUILD_LABEL ":Emscripten " CALC_VERSION_STRING(__EMSCRIPTEN_major__, __EMSCRIPTEN_minor__, __EMSCRIPTEN_tiny__)
 
 namespace {
 

@@ -56,7 +56,8 @@ class NameProbe {
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     std::uint64_t word;
     std::memcpy(&word, name.text(), sizeof word);
-    const std::uint64_t nul_bits = (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;  // lowest: the first NUL
+    const std::uint64_t nul_bits =
+        (word - 0x0101010101010101ull) & ~word & 0x8080808080808080ull;  // lowest: the first NUL
     packed = nul_bits ? word & ((nul_bits ^ (nul_bits - 1)) >> 8) : LONGER_THAN_ANY_BUILTIN;
 #else
     const char* text = name.text();

@@ -32,14 +32,15 @@ double constant_value(const Node& identifier) {
   raise_message({"variable ", "\"", &name, "\"", " unknown"});
 }
 
-double operand(const Ref<Object>& ref, bool degrees) { return operand_value(*static_cast<const Node*>(ref.ptr), degrees); }
+double operand(const Ref<Object>& ref, bool degrees) {
+  return operand_value(*static_cast<const Node*>(ref.ptr), degrees);
+}
 
 }  // namespace
 
 double Node::evaluate(bool degrees) const {
   switch (kind) {
-    case NUMBER:
-      return static_cast<const Number*>(left.ptr)->value;
+    case NUMBER: return static_cast<const Number*>(left.ptr)->value;
     case PLUS: {
       const double r = operand(right, degrees);
       const double l = operand(left, degrees);
@@ -60,12 +61,9 @@ double Node::evaluate(bool degrees) const {
       const double r = operand(right, degrees);
       return with_nan_convention(l / r, l, r);
     }
-    case IDENTIFIER:
-      return constant_value(*this);
-    case FUNC:
-      return call_builtin_function(*this, *static_cast<const String*>(left.ptr), degrees);
-    default:
-      return created_nan();  // the parser puts no other kind into a tree
+    case IDENTIFIER: return constant_value(*this);
+    case FUNC: return call_builtin_function(*this, *static_cast<const String*>(left.ptr), degrees);
+    default: return created_nan();  // the parser puts no other kind into a tree
   }
 }
 

@@ -176,7 +176,8 @@ Candidate scale_by_power_of_ten(std::uint64_t digits, int q, bool truncated) {
   add(&rest_and_shortfall, shortfall.low);
   if (rest_high > half_high || (rest_high == half_high && top.low != 0)) {
     candidate.rounding = ROUND_UP;
-  } else if (rest_and_shortfall.high < half_high || (rest_and_shortfall.high == half_high && rest_and_shortfall.low == 0)) {
+  } else if (rest_and_shortfall.high < half_high ||
+             (rest_and_shortfall.high == half_high && rest_and_shortfall.low == 0)) {
     candidate.rounding = ROUND_DOWN;
   } else {
     candidate.rounding = UNDECIDED;

@@ -90,8 +90,8 @@ LeadingDigits leading_digits(double magnitude) {
   // magnitude * 10^(17 - k) lies in [10^17, 2 * 10^18).
   const int k = floor_log10_of_power_of_two(value.exponent + FRACTION_BITS);
   const int scale = 17 - k;
-  const std::uint64_t scaled = scale >= 0 && scale < POWER_OF_FIVE_BLOCK ? exactly_scaled(value, scale)
-                                                                         : approximately_scaled(value, scale);
+  const std::uint64_t scaled =
+      scale >= 0 && scale < POWER_OF_FIVE_BLOCK ? exactly_scaled(value, scale) : approximately_scaled(value, scale);
   if (scaled >= EIGHTEEN_DIGITS) return {scaled / 10, k + 2};
   return {scaled, k + 1};
 }

@@ -12,7 +12,7 @@
 namespace calc {
 
 enum : int {
-  POWER_OF_FIVE_BLOCK = 28,        // 5^27 is the last to fit 64 bits
+  POWER_OF_FIVE_BLOCK = 28,         // 5^27 is the last to fit 64 bits
   FIRST_POWER_OF_FIVE_BLOCK = -12,  // 5^-336: 19 literal digits at 10^-307
   POWER_OF_FIVE_BLOCK_COUNT = 25,   // up to 5^336
 };

@@ -49,8 +49,7 @@ class ObjectList final : public Object {
 
   explicit ObjectList(Ref<Object>* first_slot) : items{first_slot}, capacity_(1), count_(0) {}
   static Ref<Object>* new_slots(std::int32_t count) {
-    return static_cast<Ref<Object>*>(
-        scratch_arena.allocate(count * SLOT_BYTES, ARENA_RECORD_ALIGNMENT));
+    return static_cast<Ref<Object>*>(scratch_arena.allocate(count * SLOT_BYTES, ARENA_RECORD_ALIGNMENT));
   }
   void double_slots();
 

@@ -18,9 +18,7 @@ char* copy_into_arena(const char* first, std::int32_t first_length, const char* 
 
 }  // namespace
 
-bool Object::equals_text(const char* text) const {
-  return equals(*StringPtr::from_text(text).str);
-}
+bool Object::equals_text(const char* text) const { return equals(*StringPtr::from_text(text).str); }
 
 String::String(const char* text) : chars{copy_into_arena(text, static_cast<std::int32_t>(std::strlen(text)))} {}
 
@@ -40,9 +38,7 @@ StringPtr StringPtr::from_text(const char* text) {
   return StringPtr(String::make(text, static_cast<std::int32_t>(std::strlen(text))));
 }
 
-StringPtr StringPtr::from_object(const Object* object) {
-  return object ? object->to_string() : from_text("null");
-}
+StringPtr StringPtr::from_object(const Object* object) { return object ? object->to_string() : from_text("null"); }
 
 StringPtr StringPtr::concat(StringPtr other) const {
   return StringPtr(new String(str->text(), str->length(), other.str->text(), other.str->length()));

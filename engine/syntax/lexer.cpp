@@ -4,9 +4,9 @@
 // the input. Every call is charged the lexeme buffer that a StringBuilder
 // collecting those characters would take (its first buffer and each
 // doubling), which nothing fills: the cost rule counts it, nothing reads it.
+#include "objects/arena_run.h"
 #include "objects/error_message.h"
 #include "objects/number.h"
-#include "objects/arena_run.h"
 #include "objects/string_builder.h"
 #include "syntax/parser.h"
 
@@ -43,10 +43,14 @@ constexpr ByteTable make_start_actions() {
   ByteTable table{};
   for (int c = 0; c < 256; ++c) {
     const unsigned char char_class = CHAR_CLASSES.of[c];
-    if (char_class == BLANK) table.of[c] = SKIP;
-    else if (char_class == IDENTIFIER_START) table.of[c] = TO_NAME;
-    else if (char_class == DIGIT) table.of[c] = TO_NUMBER;
-    else table.of[c] = UNSUPPORTED;
+    if (char_class == BLANK)
+      table.of[c] = SKIP;
+    else if (char_class == IDENTIFIER_START)
+      table.of[c] = TO_NAME;
+    else if (char_class == DIGIT)
+      table.of[c] = TO_NUMBER;
+    else
+      table.of[c] = UNSUPPORTED;
   }
   table.of[0] = EOF_TOKEN;
   table.of[static_cast<unsigned char>('=')] = SKIP;

@@ -147,16 +147,14 @@ Node* Parser::parse_primary() {
       return inner;
     }
     case RIGHT_PARENT:
-    case EOF_TOKEN:
-      return nullptr;
+    case EOF_TOKEN: return nullptr;
     case IDENTIFIER: {
       advance_token();
       ObjectList* arguments = parse_call_arguments();
       if (!arguments) return token;
       return new Node(FUNC, token->left.ptr, arguments);
     }
-    default:
-      raise_invalid_expression();
+    default: raise_invalid_expression();
   }
 }
 

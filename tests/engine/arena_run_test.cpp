@@ -95,11 +95,12 @@ TEST(ArenaRun, RecordsTakeTheBytesOfTheirSingleSteps) {
       }
 
       const std::int32_t builder = used_after(fill, [&] { StringBuilder().append(text, length); });
-      EXPECT_EQ(used_after(fill, [&] {
-                  ArenaRun run;
-                  StringBuilder::charge_buffers(run, length);
-                  run.take();
-                }),
+      EXPECT_EQ(used_after(fill,
+                           [&] {
+                             ArenaRun run;
+                             StringBuilder::charge_buffers(run, length);
+                             run.take();
+                           }),
                 builder)
           << fill << ", " << length;
     }

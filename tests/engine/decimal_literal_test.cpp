@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -35,9 +35,18 @@ TEST(DecimalLiteral, ConvertsEveryLiteralShape) {
     const char* text;
     double value;
   } cases[] = {
-      {"2", 2.0},           {"2.", 2.0},        {"2e0", 2.0},           {".5", 0.5},
-      {"1E+3", 1000.0},     {"2.e1", 20.0},     {"1.5e-3", 0.0015},     {"0", 0.0},
-      {"000", 0.0},         {"0.0e5", 0.0},     {"00012.5000", 12.5},   {"0.1", 0.1},
+      {"2", 2.0},
+      {"2.", 2.0},
+      {"2e0", 2.0},
+      {".5", 0.5},
+      {"1E+3", 1000.0},
+      {"2.e1", 20.0},
+      {"1.5e-3", 0.0015},
+      {"0", 0.0},
+      {"000", 0.0},
+      {"0.0e5", 0.0},
+      {"00012.5000", 12.5},
+      {"0.1", 0.1},
       {"123456789.12345679", 123456789.12345679},
       {"3.1415926535897932384626433832795", 3.141592653589793},
       {"18446744073709551615", 18446744073709551615.0},
@@ -52,8 +61,8 @@ TEST(DecimalLiteral, ConvertsEveryLiteralShape) {
 }
 
 TEST(DecimalLiteral, RejectsTextThatIsNotOneNumber) {
-  const char* const cases[] = {"", ".", "1e", "1e+", "1e-", "1.e", ".e5", "e5", "1.2.3", "+1",
-                               "-1", "1e5e5", " 1", "1 ", "1x", "2e", "1,5", "1e+-5"};
+  const char* const cases[] = {"",   ".",  "1e",    "1e+", "1e-", "1.e", ".e5", "e5",  "1.2.3",
+                               "+1", "-1", "1e5e5", " 1",  "1 ",  "1x",  "2e",  "1,5", "1e+-5"};
   for (const char* text : cases) {
     double value = 42.0;
     EXPECT_FALSE(parse_decimal_literal(text, static_cast<int>(std::strlen(text)), &value)) << '"' << text << '"';

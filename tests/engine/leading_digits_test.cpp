@@ -37,8 +37,8 @@ void expect_reference_digits(const std::vector<double>& values) {
     const LeadingDigits expected = reference_leading_digits(value);
     const LeadingDigits actual = leading_digits(value);
     if (actual.digits == expected.digits && actual.exponent == expected.exponent) continue;
-    ADD_FAILURE() << std::hexfloat << value << std::defaultfloat << " (" << value << "): got " << actual.digits
-                  << "e" << actual.exponent << ", exact " << expected.digits << "e" << expected.exponent;
+    ADD_FAILURE() << std::hexfloat << value << std::defaultfloat << " (" << value << "): got " << actual.digits << "e"
+                  << actual.exponent << ", exact " << expected.digits << "e" << expected.exponent;
     if (++failures == 20) return;
   }
 }
@@ -64,9 +64,17 @@ std::vector<double> around_powers_of_ten() {
 }
 
 std::vector<double> range_ends_and_denormals() {
-  std::vector<double> values = {DBL_MAX, DBL_MIN, from_bits(1), from_bits(2), from_bits(3),
-                                from_bits(0x000FFFFFFFFFFFFFull), from_bits(0x0008000000000000ull),
-                                from_bits(0x7FEFFFFFFFFFFFFEull), 1.0, 2.0, 0.5};
+  std::vector<double> values = {DBL_MAX,
+                                DBL_MIN,
+                                from_bits(1),
+                                from_bits(2),
+                                from_bits(3),
+                                from_bits(0x000FFFFFFFFFFFFFull),
+                                from_bits(0x0008000000000000ull),
+                                from_bits(0x7FEFFFFFFFFFFFFEull),
+                                1.0,
+                                2.0,
+                                0.5};
   std::mt19937_64 random(7);
   for (int i = 0; i < 2000; ++i) values.push_back(from_bits((random() & 0x000FFFFFFFFFFFFFull) | 1));
   for (int shift = 1; shift < 52; ++shift) values.push_back(from_bits((random() >> 12) >> shift | 1));
@@ -134,12 +142,10 @@ TEST(LeadingDigits, WritesKnownDigits) {
     std::uint64_t digits;
     int exponent;
   } cases[] = {
-      {1.0, 100000000000000000ull, 1},
-      {0.1, 100000000000000005ull, 0},  // 0.1000000000000000055511...
-      {1e22, 100000000000000000ull, 23},
-      {1e23, 999999999999999916ull, 23},  // 99999999999999991611392
-      {DBL_MAX, 179769313486231570ull, 309},
-      {from_bits(1), 494065645841246544ull, -323},
+      // 0.1 is 0.1000000000000000055511..., 1e23 is 99999999999999991611392
+      {1.0, 100000000000000000ull, 1},       {0.1, 100000000000000005ull, 0},
+      {1e22, 100000000000000000ull, 23},     {1e23, 999999999999999916ull, 23},
+      {DBL_MAX, 179769313486231570ull, 309}, {from_bits(1), 494065645841246544ull, -323},
   };
   for (const auto& c : cases) {
     const LeadingDigits digits = leading_digits(c.value);
@@ -186,19 +192,26 @@ TEST(ExactScaledCompare, ComparesAcrossLimbBoundaries) {
     std::uint64_t b;
     int sign;
   } cases[] = {
-      {0xFFFFFFFFull, 0, 0, 0x100000000ull, -1}, {0x100000000ull, 0, 0, 0xFFFFFFFFull, 1},
-      {1, 64, 0, ~0ull, 1},                       {~0ull, 0, 0, 1, 1},
-      {1ull << 63, -63, 0, 1, 0},                 {1ull << 62, -63, 0, 1, -1},
-      {1, 0, 27, five_to_27, 0},                  {1, 0, 27, five_to_27 + 1, -1},
-      {five_to_27, 0, -27, 1, 0},                 {five_to_27, 0, -27, 2, -1},
-      {3, 100, 30, 1, 1},                         {1, -100, -30, 3, -1},
+      {0xFFFFFFFFull, 0, 0, 0x100000000ull, -1},
+      {0x100000000ull, 0, 0, 0xFFFFFFFFull, 1},
+      {1, 64, 0, ~0ull, 1},
+      {~0ull, 0, 0, 1, 1},
+      {1ull << 63, -63, 0, 1, 0},
+      {1ull << 62, -63, 0, 1, -1},
+      {1, 0, 27, five_to_27, 0},
+      {1, 0, 27, five_to_27 + 1, -1},
+      {five_to_27, 0, -27, 1, 0},
+      {five_to_27, 0, -27, 2, -1},
+      {3, 100, 30, 1, 1},
+      {1, -100, -30, 3, -1},
   };
   for (const auto& c : cases) {
     BigNatural a;
     BigNatural b;
     a.assign(c.a);
     b.assign(c.b);
-    EXPECT_EQ(compare_scaled(&a, c.twos, c.fives, &b), c.sign) << c.a << " * 2^" << c.twos << " * 5^" << c.fives << " vs " << c.b;
+    EXPECT_EQ(compare_scaled(&a, c.twos, c.fives, &b), c.sign)
+        << c.a << " * 2^" << c.twos << " * 5^" << c.fives << " vs " << c.b;
   }
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <random>
 
-#include "math/double_bits.h"
 #include "math/calc_math.h"
+#include "math/double_bits.h"
 
 namespace calc_test {
 
@@ -97,7 +97,8 @@ std::uint64_t result_digest(const char* function) {
   std::uint64_t hash = 14695981039346656037ull;
   for (const Input& in : sweep_inputs(function)) {
     const double result = own_result(function, in);
-    const std::uint64_t bits = std::isnan(result) ? 0x7ff8000000000000ull : calc::as_bits(result);  // payloads don't matter
+    const std::uint64_t bits =
+        std::isnan(result) ? 0x7ff8000000000000ull : calc::as_bits(result);  // payloads don't matter
     for (int byte = 0; byte < 8; ++byte) {
       hash ^= (bits >> (8 * byte)) & 0xff;
       hash *= 1099511628211ull;
@@ -109,20 +110,13 @@ std::uint64_t result_digest(const char* function) {
 // Taken from the native x86_64 build. A change shows that some compiler flag
 // (FMA contraction, fast math, x87) or an edit altered the last bits.
 const ResultDigest RESULT_DIGESTS[15] = {
-    {"sin", 5667300118036479207ull},
-    {"cos", 5468458574997818955ull},
-    {"tan", 2465390930745368222ull},
-    {"asin", 12141892918093888991ull},
-    {"acos", 2828670397401891333ull},
-    {"atan", 16289469554497295588ull},
-    {"atan2", 8930602087198916445ull},
-    {"exp", 14560795988556410127ull},
-    {"log", 3936158986195942775ull},
-    {"pow", 5340987076159586678ull},
-    {"sin_degrees", 10055109159909936048ull},
-    {"cos_degrees", 12662553791273448955ull},
-    {"tan_degrees", 2978566416410915246ull},
-    {"tanh", 4464397296373813899ull},
+    {"sin", 5667300118036479207ull},          {"cos", 5468458574997818955ull},
+    {"tan", 2465390930745368222ull},          {"asin", 12141892918093888991ull},
+    {"acos", 2828670397401891333ull},         {"atan", 16289469554497295588ull},
+    {"atan2", 8930602087198916445ull},        {"exp", 14560795988556410127ull},
+    {"log", 3936158986195942775ull},          {"pow", 5340987076159586678ull},
+    {"sin_degrees", 10055109159909936048ull}, {"cos_degrees", 12662553791273448955ull},
+    {"tan_degrees", 2978566416410915246ull},  {"tanh", 4464397296373813899ull},
     {"fmod", 8511435605295497547ull},
 };
 

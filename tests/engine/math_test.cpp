@@ -290,8 +290,9 @@ TEST(CalcMath, WithinOneUlpOfGlibc) {
     for (const Input& in : sweep_inputs(function)) {
       const double ours = calc_test::own_result(function, in);
       const double reference = glibc.libm(in.x, in.y);
-      const bool ok = std::isnan(reference) ? std::isnan(ours)
-                                            : !std::isnan(ours) && (ours == reference || ulps_apart(ours, reference) <= 1);
+      const bool ok = std::isnan(reference)
+                          ? std::isnan(ours)
+                          : !std::isnan(ours) && (ours == reference || ulps_apart(ours, reference) <= 1);
       if (!ok && ++failures <= 5) {
         ADD_FAILURE() << function << "(" << in.x << ", " << in.y << ") = " << ours << ", glibc " << reference;
       }

@@ -53,8 +53,16 @@ TEST(NoHeap, CalculateAllocatesNothingOnTheHeap) {
       "/* comment */ 1 // line",
       "0." + std::string(3000, '0') + "1e3000",
       std::string(400, '7') + ".5e-300",
-      "#", "1 2", "TANH(1)", "sin(1,2)", "x", calc_test::repeat("1+", 4999),
-      std::string(5000, 'n'), "1/0", "0/0", "1e-400",
+      "#",
+      "1 2",
+      "TANH(1)",
+      "sin(1,2)",
+      "x",
+      calc_test::repeat("1+", 4999),
+      std::string(5000, 'n'),
+      "1/0",
+      "0/0",
+      "1e-400",
   };
   CalcRequest request;  // the constructor is outside the counted region
   for (const std::string& input : inputs) {

@@ -77,10 +77,10 @@ TEST(NumberFormat, ChoosesNotationByExponentBeforeRounding) {
 // does) gives a different last digit for these values.
 TEST(NumberFormat, RoundsTruncatedExpansionTwice) {
   const FormatCase cases[] = {
-      {1.0000000237575, "1.000000023758"},                     // 1.00000002375749999...
-      {from_bits(0x3FC56837A74E71CBull), "0.167242962544"},    // 0.16724296254404999945...
-      {from_bits(0x4096D12D1D664254ull), "1460.294057462"},    // 1460.29405746249999499...
-      {from_bits(0x41DCE50363FC4189ull), "1939082639.941"},    // 1939082639.94149999485...
+      {1.0000000237575, "1.000000023758"},                        // 1.00000002375749999...
+      {from_bits(0x3FC56837A74E71CBull), "0.167242962544"},       // 0.16724296254404999945...
+      {from_bits(0x4096D12D1D664254ull), "1460.294057462"},       // 1460.29405746249999499...
+      {from_bits(0x41DCE50363FC4189ull), "1939082639.941"},       // 1939082639.94149999485...
       {from_bits(0x3F098EC8C7102969ull), "4.874754166202e-005"},  // 4.8747541662024999946...e-5
       {1e-14, "1.e-014"},  // 9.99999999999999998819...e-15: the carry out of the first digit comes at 17
   };
@@ -88,13 +88,11 @@ TEST(NumberFormat, RoundsTruncatedExpansionTwice) {
 }
 
 TEST(NumberFormat, WritesRangeExtremes) {
+  // -DBL_MAX gives the longest text, 20 characters.
   const FormatCase cases[] = {
-      {DBL_MAX, "1.797693134862e+308"},
-      {-DBL_MAX, "-1.797693134862e+308"},  // the longest text, 20 characters
-      {DBL_MIN, "2.225073858507e-308"},
-      {from_bits(0x000FFFFFFFFFFFFFull), "2.225073858507e-308"},
-      {from_bits(1), "4.940656458412e-324"},
-      {-from_bits(1), "-4.940656458412e-324"},
+      {DBL_MAX, "1.797693134862e+308"},      {-DBL_MAX, "-1.797693134862e+308"},
+      {DBL_MIN, "2.225073858507e-308"},      {from_bits(0x000FFFFFFFFFFFFFull), "2.225073858507e-308"},
+      {from_bits(1), "4.940656458412e-324"}, {-from_bits(1), "-4.940656458412e-324"},
   };
   for (const FormatCase& c : cases) EXPECT_EQ(formatted(c.value), c.text) << c.text;
 }
@@ -104,10 +102,9 @@ TEST(NumberFormat, WritesNonFiniteValuesByBitPattern) {
     std::uint64_t bits;
     const char* text;
   } cases[] = {
-      {0x7FF0000000000000ull, "1.#INF"},   {0xFFF0000000000000ull, "-1.#INF"},
-      {0xFFF8000000000000ull, "-1.#IND"},  {0x7FF8000000000000ull, "1.#QNAN"},
-      {0xFFF8000000000001ull, "-1.#QNAN"}, {0xFFFFFFFFFFFFFFFFull, "-1.#QNAN"},
-      {0x7FF0000000000001ull, "1.#SNAN"},  {0xFFF7FFFFFFFFFFFFull, "-1.#SNAN"},
+      {0x7FF0000000000000ull, "1.#INF"},  {0xFFF0000000000000ull, "-1.#INF"},  {0xFFF8000000000000ull, "-1.#IND"},
+      {0x7FF8000000000000ull, "1.#QNAN"}, {0xFFF8000000000001ull, "-1.#QNAN"}, {0xFFFFFFFFFFFFFFFFull, "-1.#QNAN"},
+      {0x7FF0000000000001ull, "1.#SNAN"}, {0xFFF7FFFFFFFFFFFFull, "-1.#SNAN"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatted(from_bits(c.bits)), c.text) << std::hex << c.bits;
 }

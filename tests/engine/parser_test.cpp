@@ -32,35 +32,86 @@ TEST_P(ParserTable, ParsesWithTheLanguagesLeniencies) {
 
 const ParseCase PARSE_CASES[] = {
     // no expression
-    {"", "no tree"}, {"  ", "no tree"}, {"(", "no tree"}, {"()", "no tree"}, {"((", "no tree"},
-    {"-", "no tree"}, {"+", "no tree"}, {"++", "no tree"}, {"-()", "no tree"}, {"/* only */", "no tree"},
+    {"", "no tree"},
+    {"  ", "no tree"},
+    {"(", "no tree"},
+    {"()", "no tree"},
+    {"((", "no tree"},
+    {"-", "no tree"},
+    {"+", "no tree"},
+    {"++", "no tree"},
+    {"-()", "no tree"},
+    {"/* only */", "no tree"},
     // an operator without a right operand is dropped
-    {"2*", "2"}, {"2+", "2"}, {"3-", "3"}, {"2*-", "2"}, {"1+()", "1"}, {"(1+)", "1"}, {"2*(", "2"},
+    {"2*", "2"},
+    {"2+", "2"},
+    {"3-", "3"},
+    {"2*-", "2"},
+    {"1+()", "1"},
+    {"(1+)", "1"},
+    {"2*(", "2"},
     // misplaced tokens
-    {"2*)", "Invalid expression"}, {"2+*3", "Invalid expression"}, {"**2", "Invalid expression"},
-    {")", "Invalid expression"}, {"1)", "Invalid expression"}, {"(1))", "Invalid expression"},
-    {"()+1", "Invalid expression"}, {"()*2", "Invalid expression"}, {"()/2", "Invalid expression"},
-    {"2+()*3", "Invalid expression"}, {"-)", "Invalid expression"}, {"1,2", "Invalid expression"},
-    {"f(,1)", "Invalid expression"}, {"f(1,,2)", "Invalid expression"}, {"f(,)", "Invalid expression"},
+    {"2*)", "Invalid expression"},
+    {"2+*3", "Invalid expression"},
+    {"**2", "Invalid expression"},
+    {")", "Invalid expression"},
+    {"1)", "Invalid expression"},
+    {"(1))", "Invalid expression"},
+    {"()+1", "Invalid expression"},
+    {"()*2", "Invalid expression"},
+    {"()/2", "Invalid expression"},
+    {"2+()*3", "Invalid expression"},
+    {"-)", "Invalid expression"},
+    {"1,2", "Invalid expression"},
+    {"f(,1)", "Invalid expression"},
+    {"f(1,,2)", "Invalid expression"},
+    {"f(,)", "Invalid expression"},
     // missing closing parentheses at the end
-    {"(1+2", "3"}, {"(((1", "1"}, {"2*(3", "6"}, {"sin(90", "1"}, {"atan2(1,(0", "0"},
+    {"(1+2", "3"},
+    {"(((1", "1"},
+    {"2*(3", "6"},
+    {"sin(90", "1"},
+    {"atan2(1,(0", "0"},
     // the token after a parenthesized sum is consumed unchecked
-    {"(1 2", "1"}, {"(1 x", "1"}, {"(1 2)", "Invalid expression"}, {"(1,2)", "Invalid expression"},
-    {"f((1,2))", "Invalid expression"}, {"sin(90 2", "1"}, {"sin(1 2)", "Invalid expression"},
-    {"f(1 2,3)", "Invalid expression"}, {"f(1,2 3)", "Invalid expression"},
+    {"(1 2", "1"},
+    {"(1 x", "1"},
+    {"(1 2)", "Invalid expression"},
+    {"(1,2)", "Invalid expression"},
+    {"f((1,2))", "Invalid expression"},
+    {"sin(90 2", "1"},
+    {"sin(1 2)", "Invalid expression"},
+    {"f(1 2,3)", "Invalid expression"},
+    {"f(1,2 3)", "Invalid expression"},
     // argument lists: a trailing comma is ignored, "f()" has no arguments
-    {"atan2(1,0,)", "0"}, {"sin(90,)", "1"}, {"sin()", "The function sin expects 1 variables"},
-    {"sin(", "The function sin expects 1 variables"}, {"sin(cos(", "The function cos expects 1 variables"},
+    {"atan2(1,0,)", "0"},
+    {"sin(90,)", "1"},
+    {"sin()", "The function sin expects 1 variables"},
+    {"sin(", "The function sin expects 1 variables"},
+    {"sin(cos(", "The function cos expects 1 variables"},
     {"log(8,(2", "3"},
     // juxtaposition is never a product or a call
-    {"1 2", "Invalid expression"}, {"2pi", "Invalid expression"}, {"2(3)", "Invalid expression"},
-    {"1(", "Invalid expression"}, {"sin 1", "Invalid expression"}, {"x y", "Invalid expression"},
+    {"1 2", "Invalid expression"},
+    {"2pi", "Invalid expression"},
+    {"2(3)", "Invalid expression"},
+    {"1(", "Invalid expression"},
+    {"sin 1", "Invalid expression"},
+    {"x y", "Invalid expression"},
     {"f(1)(2)", "Invalid expression"},
     // precedence and associativity
-    {"1-2-3", "-4"}, {"8/2/2", "2"}, {"1+2*3", "7"}, {"-2*3", "-6"}, {"2*-3", "-6"}, {"2--3", "5"},
-    {"--2", "2"}, {"+-+1", "-1"}, {"2*3+4*5", "26"}, {"(2+3)*4", "20"}, {"-(2+3)", "-5"},
+    {"1-2-3", "-4"},
+    {"8/2/2", "2"},
+    {"1+2*3", "7"},
+    {"-2*3", "-6"},
+    {"2*-3", "-6"},
+    {"2--3", "5"},
+    {"--2", "2"},
+    {"+-+1", "-1"},
+    {"2*3+4*5", "26"},
+    {"(2+3)*4", "20"},
+    {"-(2+3)", "-5"},
     // '=' is skipped like a blank
-    {"=5", "5"}, {"2=3", "Invalid expression"},
+    {"=5", "5"},
+    {"2=3", "Invalid expression"},
     // tokenizing comes first
     {"1 2 #", "Unsupported char :\"#\""},
 };
@@ -118,13 +169,15 @@ TEST(Parser, ArgumentListTakesTheBytesOfPuttingEachArgumentInFront) {
       ObjectList* last = nullptr;
       for (int level = 0; level < levels; ++level) last = ObjectList::make();
       if (count > 0 && !trailing_comma) last->push(reference.token_list().get(2 * count));
-      for (int i = count - (trailing_comma ? 1 : 2); i >= 0; --i) last->insert(reference.token_list().get(2 + 2 * i), 0);
+      for (int i = count - (trailing_comma ? 1 : 2); i >= 0; --i)
+        last->insert(reference.token_list().get(2 + 2 * i), 0);
       const std::int32_t expected_bytes = scratch_arena.used;
 
       scratch_arena.reset();
       Parser parser;
       Node* tree = parser.parse(StringPtr::from_text(text.c_str()));
-      EXPECT_EQ(scratch_arena.used, expected_bytes + static_cast<std::int32_t>(sizeof(Node))) << text;  // + the FUNC Node
+      EXPECT_EQ(scratch_arena.used, expected_bytes + static_cast<std::int32_t>(sizeof(Node)))
+          << text;  // + the FUNC Node
       const ObjectList& arguments = *static_cast<const ObjectList*>(tree->right.ptr);
       ASSERT_EQ(arguments.count(), count) << text;
       EXPECT_EQ(arguments.capacity(), last->capacity()) << text;

@@ -73,9 +73,9 @@ TEST(Robustness, EveryByteAloneAndInContext) {
 
 // Random token soup: deterministic, so a failure reproduces.
 TEST(Robustness, RandomTokenSoup) {
-  const char* const pieces[] = {"(", ")", ",", "+", "-", "*", "/", "1", "0", ".", "e", "E", "5e-3", "pi",
-                                "sin(", "atan2(", "log(", "power(", "x", "/*", "*/", "//", "\n", " ", "=",
-                                "#", "%", "1e308", "0/0", "\xff"};
+  const char* const pieces[] = {"(",  ")",  ",",    "+",  "-",    "*",      "/",    "1",      "0",   ".",
+                                "e",  "E",  "5e-3", "pi", "sin(", "atan2(", "log(", "power(", "x",   "/*",
+                                "*/", "//", "\n",   " ",  "=",    "#",      "%",    "1e308",  "0/0", "\xff"};
   std::uint32_t state = 12345;
   auto next = [&state] { return state = state * 1664525u + 1013904223u; };
   for (int i = 0; i < 3000; ++i) {

@@ -57,8 +57,7 @@ TEST(BrowserProgramPath, FitsExactlyOrIsNotMadeAtAll) {
 
 TEST(BrowserCommandLine, QuotesTheProgramAndAppendsTheAddress) {
   char out[100];
-  ASSERT_TRUE(make_browser_command_line("C:\\Program Files\\b.exe", "https://x.example/", out,
-                                        sizeof out));
+  ASSERT_TRUE(make_browser_command_line("C:\\Program Files\\b.exe", "https://x.example/", out, sizeof out));
   EXPECT_STREQ(out, "\"C:\\Program Files\\b.exe\" https://x.example/");
 }
 

@@ -95,8 +95,8 @@ struct SelectionCase {
 
 TEST(ArgumentSelection, CoversTheArgumentsOrFollowsAConstant) {
   const SelectionCase cases[] = {
-      {"sin(0)", 0, 4, 5},      {"abs(0)", 7, 11, 12},  {"power(0,0)", 3, 9, 12},
-      {"log10(0)", 0, 6, 7},    {"pi", 0, 2, 2},        {"e", 5, 6, 6},
+      {"sin(0)", 0, 4, 5},   {"abs(0)", 7, 11, 12}, {"power(0,0)", 3, 9, 12},
+      {"log10(0)", 0, 6, 7}, {"pi", 0, 2, 2},       {"e", 5, 6, 6},
   };
   for (const SelectionCase& c : cases) {
     TemplateSelection selection = argument_selection(c.inserted, c.start);

@@ -16,12 +16,12 @@ struct SplitCase {
 
 TEST(SplitLinkText, SeparatesLabelAndLink) {
   const SplitCase cases[] = {
-      {":About", "About", 0},                        // all link
-      {"Written by :Ann", "Written by Ann", 11},     // label and link
-      {"no colon", "no colon", 8},                   // all label, empty link
+      {":About", "About", 0},                     // all link
+      {"Written by :Ann", "Written by Ann", 11},  // label and link
+      {"no colon", "no colon", 8},                // all label, empty link
       {"", "", 0},
-      {"label:", "label", 5},                        // empty link part
-      {"a:b:c", "abc", 2},                           // several: the last one splits
+      {"label:", "label", 5},  // empty link part
+      {"a:b:c", "abc", 2},     // several: the last one splits
       {"a::", "a", 1},
   };
   for (const SplitCase& c : cases) {

@@ -45,5 +45,6 @@ TemplateSelection argument_selection(const char* inserted, int start) {
     int after = start + static_cast<int>(std::strlen(inserted));
     return {after, after};
   }
-  return {start + static_cast<int>(open - inserted) + 1, start + static_cast<int>(close - inserted)};
+  return {start + static_cast<int>(open - inserted) + 1,
+          start + static_cast<int>(close - inserted)};
 }

@@ -2,8 +2,10 @@
 
 #include "settings.h"
 
-#define TEXT(name) {#name, name, false}
-#define LINK_TEXT(name) {#name, name, true}
+#define TEXT(name) \
+  { #name, name, false }
+#define LINK_TEXT(name) \
+  { #name, name, true }
 
 const ShownText shown_texts[] = {
     TEXT(CALC_PRODUCT_NAME),

@@ -88,10 +88,10 @@ void check_label_before_paint(CheckLog& log, const CalcProcess& calc) {
   PostMessageA(link, WM_MOUSEMOVE, 0, on_label);
   PostMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, on_label);
   PostMessageA(link, WM_LBUTTONUP, 0, on_label);
-  const bool opened = wait_until([&] { return find_thread_window(calc.thread_id(), ABOUT_CAPTION) != nullptr; },
-                                 QUIET_MS);
-  log.expect_true("a press on the label of a link that has not painted since its text was set opens nothing",
-                  !opened, "it opened the About box");
+  const bool opened =
+      wait_until([&] { return find_thread_window(calc.thread_id(), ABOUT_CAPTION) != nullptr; }, QUIET_MS);
+  log.expect_true("a press on the label of a link that has not painted since its text was set opens nothing", !opened,
+                  "it opened the About box");
   if (opened) {
     press_key(VK_ESCAPE);
     calc.wait_until_closed(ABOUT_CAPTION);

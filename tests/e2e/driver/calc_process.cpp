@@ -49,11 +49,12 @@ CalcProcess::CalcProcess(const std::string& exe_path, const std::string& caption
     throw Abort("cannot start " + exe_path + " (error " + std::to_string(GetLastError()) + ")");
   }
   ProcessWindowSearch search{process_.dwProcessId, caption, nullptr, 0};
-  wait_until([&] {
-    EnumWindows(match_process_window, reinterpret_cast<LPARAM>(&search));
-    return search.found != nullptr;
-  },
-             START_TIMEOUT_MS);
+  wait_until(
+      [&] {
+        EnumWindows(match_process_window, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+      },
+      START_TIMEOUT_MS);
   if (!search.found) {
     TerminateProcess(process_.hProcess, 99);
     throw Abort("no window with the caption " + quoted(caption) + " appeared");

@@ -28,9 +28,13 @@ void check_typing(CheckLog& log, const CalcProcess& calc) {
   static const char* const sum[] = {"1.", "1.", "3.", "3.", "7."};
   type_checked(log, calc, "1+2*3", "", "", sum);
   clear_input(calc);
-  static const char* const sine[] = {
-      "variable \"s\" unknown",   "variable \"si\" unknown", "variable \"sin\" unknown",
-      "The function sin expects 1 variables", "5.233595624294e-002", "0.5", "0.5"};
+  static const char* const sine[] = {"variable \"s\" unknown",
+                                     "variable \"si\" unknown",
+                                     "variable \"sin\" unknown",
+                                     "The function sin expects 1 variables",
+                                     "5.233595624294e-002",
+                                     "0.5",
+                                     "0.5"};
   type_checked(log, calc, "sin(30)", "", "", sine);
 }
 
@@ -59,7 +63,8 @@ void check_units(CheckLog& log, const CalcProcess& calc) {
 
   click_unit(calc, ids::DEGREES);
   log.expect_true("clicking Degrees checks it", degrees_checked(calc), "Degrees unchecked");
-  log.expect_true("clicking Degrees unchecks Radians", !is_checked(calc.window(), ids::RADIANS), "Radians still checked");
+  log.expect_true("clicking Degrees unchecks Radians", !is_checked(calc.window(), ids::RADIANS),
+                  "Radians still checked");
   log.expect_text("clicking Degrees recalculates " + quoted(input), in_degrees, result_of(calc));
 
   set_window_text(calc.control(ids::RESULT), STALE_RESULT);
@@ -77,8 +82,7 @@ void check_enter(CheckLog& log, const CalcProcess& calc) {
   press_key(VK_RETURN);
   Sleep(QUIET_MS);
   log.require("Enter in the input box leaves the program running", calc.running(), "the program ended");
-  log.require("Enter leaves the calculator window open", IsWindowVisible(calc.window()) != FALSE,
-              "the window is gone");
+  log.require("Enter leaves the calculator window open", IsWindowVisible(calc.window()) != FALSE, "the window is gone");
   log.expect_text("Enter leaves the input unchanged", input, input_of(calc));
   log.expect_text("Enter does not recalculate", STALE_RESULT, result_of(calc));
   expect_focus(log, "Enter leaves the focus in the input box", calc.control(ids::INPUT), calc);

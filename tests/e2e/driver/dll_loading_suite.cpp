@@ -64,8 +64,8 @@ void run_start_up_dlls_suite(Suite& suite, CalcProcess& calc) {
   for (const std::string& name : calc_dlls) {
     if (!has_module(plain_dlls, name)) extra.push_back(name);
   }
-  log.expect_true("at start-up the calculator loads no DLL that the plain dialog does not",
-                  extra.empty(), "it also loads " + joined(extra) + "; the plain dialog loads " + joined(plain_dlls));
+  log.expect_true("at start-up the calculator loads no DLL that the plain dialog does not", extra.empty(),
+                  "it also loads " + joined(extra) + "; the plain dialog loads " + joined(plain_dlls));
   log.expect_true("at start-up the calculator has not loaded the shell", !has_module(calc_dlls, SHELL),
                   SHELL + std::string(" is loaded"));
 }

@@ -95,17 +95,15 @@ void prepare(CheckLog& log, const CalcProcess& calc, const CloseCase& c) {
       // menu is only the way into the state under test, so it gets a second.
       press_key_with(VK_MENU, VK_SPACE);
       if (!wait_until([&] { return menu_shown(calc); })) press_key_with(VK_MENU, VK_SPACE);
-      log.require(std::string(c.how) + ": Alt+Space shows the system menu", wait_until([&] { return menu_shown(calc); }),
-                  "no menu shown");
+      log.require(std::string(c.how) + ": Alt+Space shows the system menu",
+                  wait_until([&] { return menu_shown(calc); }), "no menu shown");
       press_key(VK_ESCAPE);
       break;
-    case Before::ALT:
-      press_key(VK_MENU);
-      break;
+    case Before::ALT: press_key(VK_MENU); break;
     case Before::PICKER_OPEN:
       click_control(calc, ids::FUNCTIONS);
-      log.require(std::string(c.how) + ": the picker opened",
-                  calc.wait_for_window(PICKER_CAPTION) != nullptr, "no picker");
+      log.require(std::string(c.how) + ": the picker opened", calc.wait_for_window(PICKER_CAPTION) != nullptr,
+                  "no picker");
       return;
     case Before::ABOUT_OPEN:
       click_control(calc, ids::ABOUT_LINK);

@@ -235,8 +235,8 @@ const ConstantCase CONSTANT_CASES[] = {
 
 void choose_constant(Suite& suite, const CalcProcess& calc, const CalcPointers& pointers, const ConstantCase& c) {
   CheckLog& log = suite.log;
-  const std::string how = std::string(c.double_click ? "double-click on " : "click and Enter on ") +
-                          quoted(c.entry) + " into " + quoted(input_of(calc));
+  const std::string how = std::string(c.double_click ? "double-click on " : "click and Enter on ") + quoted(c.entry) +
+                          " into " + quoted(input_of(calc));
   HWND picker = open_picker(log, calc, how);
   HWND list = GetDlgItem(picker, ids::FUNCTION_LIST);
   POINT point;

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include "calc_process.h"
 #include "check_log.h"
@@ -131,7 +131,8 @@ int main(int argc, char** argv) {
   CoInitialize(nullptr);
   e2e::DriverConfig config;
   if (!parse_arguments(argc, argv, config)) {
-    std::fprintf(stderr, "usage: e2e-gui-driver --calc EXE --calc-without-shell EXE --plain-dialog EXE "
+    std::fprintf(stderr,
+                 "usage: e2e-gui-driver --calc EXE --calc-without-shell EXE --plain-dialog EXE "
                  "--high-contrast-dll DLL --screenshots DIR --url-log FILE [--screenshots-only yes] [--only SUITE]\n");
     return 2;
   }

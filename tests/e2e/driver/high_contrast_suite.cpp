@@ -33,8 +33,9 @@ const char COLOURS_KEY[] = "Control Panel\\Colors";
 // A black high-contrast scheme, with a hot-tracking colour that nothing else
 // of the window uses.
 const std::pair<const char*, const char*> SCHEME[] = {
-    {"ButtonFace", "0 0 0"},        {"Window", "0 0 0"},         {"ButtonText", "255 255 255"},
-    {"WindowText", "255 255 255"},  {"HotTrackingColor", "255 255 0"},
+    {"ButtonFace", "0 0 0"},           {"Window", "0 0 0"},
+    {"ButtonText", "255 255 255"},     {"WindowText", "255 255 255"},
+    {"HotTrackingColor", "255 255 0"},
 };
 const DWORD HOT_TRACKING = 0xFFFF00;  // 255 255 0, as a 32-bit screen copy holds it
 const DWORD PURE_BLUE = 0x0000FF;
@@ -44,16 +45,16 @@ const DWORD PURE_BLUE = 0x0000FF;
 class SchemeInRegistry {
  public:
   SchemeInRegistry() {
-    if (RegCreateKeyExA(HKEY_CURRENT_USER, COLOURS_KEY, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_,
-                        nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, COLOURS_KEY, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_, nullptr) !=
+        ERROR_SUCCESS) {
       key_ = nullptr;
       return;
     }
     for (const auto& colour : SCHEME) {
       char old[64] = {0};
       DWORD size = sizeof old - 1;
-      const bool had = RegQueryValueExA(key_, colour.first, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) ==
-                       ERROR_SUCCESS;
+      const bool had =
+          RegQueryValueExA(key_, colour.first, nullptr, nullptr, reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
       saved_.push_back({colour.first, had ? std::string(old) : std::string(), had});
       if (!set(colour.first, colour.second)) written_ = false;
     }

@@ -129,9 +129,8 @@ void run_caption_icon_suite(Suite& suite, CalcProcess& calc) {
   RECT caption = screen_rect(calc.window());
   caption.right = caption.left + 2 * GetSystemMetrics(SM_CXDLGFRAME) + 3 * size;
   caption.bottom = caption.top + 2 * GetSystemMetrics(SM_CYDLGFRAME) + GetSystemMetrics(SM_CYCAPTION);
-  const bool shown = wait_until([&] {
-    return shown_in(drawn, size, screen_pixels(caption), caption.right - caption.left);
-  });
+  const bool shown =
+      wait_until([&] { return shown_in(drawn, size, screen_pixels(caption), caption.right - caption.left); });
   log.expect_true("at " + std::to_string(screen_dpi()) + " DPI the caption shows the " + name +
                       " image of icon group 133 pixel for pixel",
                   shown, "no such picture in the caption's left end");

@@ -59,7 +59,8 @@ Outline focus_outline(const std::vector<COLORREF>& without, const std::vector<CO
   for (std::size_t i = 0; i < with.size(); ++i) {
     if (with[i] == without[i]) continue;
     const int x = static_cast<int>(i) % width, y = static_cast<int>(i) / width;
-    if (x != box.left && x != box.right && y != box.top && y != box.bottom) box.found = false;  // inside: not an outline
+    if (x != box.left && x != box.right && y != box.top && y != box.bottom)
+      box.found = false;  // inside: not an outline
     if (y == box.top) ++on_top_edge;
   }
   // A dotted line: at least every other pixel of the top edge.
@@ -196,8 +197,9 @@ HWND open_about_by_key(CheckLog& log, const CalcProcess& calc, WORD key, const s
 void follow_by_key(Suite& suite, WORD key, const std::string& name, const std::string& address) {
   const PageMark mark = mark_pages(suite);
   press_key(key);
-  expect_pages(suite, std::string(key == VK_SPACE ? "Space" : "Enter") + " on the focused link " + name +
-                          " opens its web page", mark, address + "\n");
+  expect_pages(
+      suite, std::string(key == VK_SPACE ? "Space" : "Enter") + " on the focused link " + name + " opens its web page",
+      mark, address + "\n");
 }
 
 // In the About box Enter on a focused link follows the link and leaves the

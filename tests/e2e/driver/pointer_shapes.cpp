@@ -19,7 +19,8 @@ const DWORD MOVE_SETTLE_MS = 300;
 bool background_point(const CalcProcess& calc, POINT& point) {
   RECT client;
   GetClientRect(calc.window(), &client);
-  const POINT corners[] = {{client.right - 4, client.bottom - 4}, {4, client.bottom - 4}, {client.right - 4, 4}, {4, 4}};
+  const POINT corners[] = {
+      {client.right - 4, client.bottom - 4}, {4, client.bottom - 4}, {client.right - 4, 4}, {4, 4}};
   for (POINT corner : corners) {
     if (ChildWindowFromPointEx(calc.window(), corner, CWP_SKIPINVISIBLE) != calc.window()) continue;
     point = corner;

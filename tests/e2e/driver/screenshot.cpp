@@ -18,8 +18,8 @@ bool caption_painted_active(HWND window) {
   RECT rect;
   GetWindowRect(window, &rect);
   HDC screen = GetDC(nullptr);
-  const COLORREF left_end = GetPixel(screen, rect.left + GetSystemMetrics(SM_CXDLGFRAME) + 1,
-                                     rect.top + GetSystemMetrics(SM_CYDLGFRAME) + 1);
+  const COLORREF left_end =
+      GetPixel(screen, rect.left + GetSystemMetrics(SM_CXDLGFRAME) + 1, rect.top + GetSystemMetrics(SM_CYDLGFRAME) + 1);
   ReleaseDC(nullptr, screen);
   return left_end == GetSysColor(COLOR_ACTIVECAPTION);
 }
@@ -31,7 +31,8 @@ bool write_bmp(const std::string& path, const BITMAPINFOHEADER& header, const vo
   file.bfSize = file.bfOffBits + pixel_bytes;
   FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return false;
-  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&header, sizeof header, 1, out) == 1 &&
+  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                       std::fwrite(&header, sizeof header, 1, out) == 1 &&
                        std::fwrite(pixels, pixel_bytes, 1, out) == 1;
   return std::fclose(out) == 0 && written;
 }

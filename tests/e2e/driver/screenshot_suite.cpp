@@ -19,7 +19,8 @@ const char ABOUT_CAPTION[] = "About";
 
 void save(Suite& suite, HWND window, const std::string& name) {
   const std::string file = name + "-" + std::to_string(screen_dpi()) + ".bmp";
-  suite.log.expect_true("screenshot " + file, window && save_screenshot(window, suite.config.screenshot_dir + "\\" + file),
+  suite.log.expect_true("screenshot " + file,
+                        window && save_screenshot(window, suite.config.screenshot_dir + "\\" + file),
                         "could not be saved in " + suite.config.screenshot_dir);
 }
 

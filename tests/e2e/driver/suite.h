@@ -10,9 +10,9 @@
 namespace e2e {
 
 struct DriverConfig {
-  std::string calc_exe;        // Windows path of sorvane-calc.exe
-  std::string screenshot_dir;  // where calculator-DPI.bmp, picker-DPI.bmp, about-DPI.bmp go
-  std::string url_log;         // file that the stand-in browser appends each opened address to
+  std::string calc_exe;          // Windows path of sorvane-calc.exe
+  std::string screenshot_dir;    // where calculator-DPI.bmp, picker-DPI.bmp, about-DPI.bmp go
+  std::string url_log;           // file that the stand-in browser appends each opened address to
   std::string plain_dialog_exe;  // Windows path of plain-dialog.exe, the start-up yardstick
   // A copy of sorvane-calc.exe for which the harness makes shell32.dll
   // impossible to load, so that web pages open through the registry.

@@ -1,6 +1,5 @@
 #include "user_input.h"
 
-
 #include "wait_until.h"
 
 namespace e2e {
@@ -13,11 +12,17 @@ const DWORD INPUT_GAP_MS = 15;
 
 bool is_extended(WORD vk) {
   switch (vk) {
-    case VK_HOME: case VK_END: case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
-    case VK_DELETE: case VK_INSERT: case VK_PRIOR: case VK_NEXT:
-      return true;
-    default:
-      return false;
+    case VK_HOME:
+    case VK_END:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_DELETE:
+    case VK_INSERT:
+    case VK_PRIOR:
+    case VK_NEXT: return true;
+    default: return false;
   }
 }
 

@@ -69,9 +69,8 @@ std::vector<std::string> list_items(HWND list) {
   for (long i = 0; i < count; ++i) {
     wchar_t item[256] = {0};
     DWORD_PTR length = 0;
-    if (ask(list, LB_GETTEXTLEN, i) >= 256 ||
-        !SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item), SMTO_ABORTIFHUNG, MESSAGE_TIMEOUT_MS,
-                             &length))
+    if (ask(list, LB_GETTEXTLEN, i) >= 256 || !SendMessageTimeoutW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item),
+                                                                   SMTO_ABORTIFHUNG, MESSAGE_TIMEOUT_MS, &length))
       length = 0;
     char narrow[512] = {0};
     WideCharToMultiByte(CP_ACP, 0, item, static_cast<int>(length), narrow, sizeof narrow - 1, nullptr, nullptr);

@@ -16,8 +16,7 @@ bool tried = false;
 
 BOOL WINAPI answer(UINT action, UINT parameter, PVOID data, UINT flags) {
   const BOOL done = real_function(action, parameter, data, flags);
-  if (done && action == SPI_GETHIGHCONTRAST && data != nullptr &&
-      WaitForSingleObject(switched_on, 0) == WAIT_OBJECT_0)
+  if (done && action == SPI_GETHIGHCONTRAST && data != nullptr && WaitForSingleObject(switched_on, 0) == WAIT_OBJECT_0)
     static_cast<HIGHCONTRASTA*>(data)->dwFlags |= HCF_HIGHCONTRASTON;
   return done;
 }
@@ -32,8 +31,7 @@ ULONG_PTR* import_slot(HMODULE program, ULONG_PTR target) {
   if (imports.VirtualAddress == 0) return nullptr;
   for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
        library->Name != 0; ++library) {
-    for (auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk); slot->u1.Function != 0;
-         ++slot) {
+    for (auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk); slot->u1.Function != 0; ++slot) {
       if (slot->u1.Function == target) return reinterpret_cast<ULONG_PTR*>(&slot->u1.Function);
     }
   }
