@@ -1,24 +1,55 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine (missing packages only) and runs every test:
-# the JavaScript lint, the C++ format check, native unit tests, the same
-# tests under ASan/UBSan, a bounded fuzzing run, the 32-bit Windows build, and the end-to-end tests of
-# the real .exe and of calc-eval.exe under Wine in a virtual X display, and
-# the web page in node and in chromium, firefox and WebKit; last the release
-# step, whose files are built a second time from a copy of the sources in
-# another folder and compared byte by byte. Every build takes warnings as
-# errors (CMakePresets.json).
-#
-#   ./test.sh            everything
-#   CALC_FUZZ_SECONDS=N  fuzzing time (default 60)
+# Sets up a fresh Debian machine (missing packages only) and runs the tests:
+# all of them, or with --quick the few that a change to the engine, the
+# window's logic or the scripts needs first. Every build takes warnings as
+# errors (CMakePresets.json). The arguments are checked before anything is
+# installed or built.
 set -euo pipefail
+
+usage="usage: ./test.sh [--quick | --help]
+
+  ./test.sh          every test: the JavaScript lint, the C++ format check, the
+                     native unit tests, the benchmark's smoke run, the unit tests
+                     under ASan and UBSan, a bounded fuzzing run, the 32-bit
+                     Windows build and its end-to-end tests under Wine in a
+                     virtual X display, the web page in node and in chromium,
+                     firefox and WebKit, README.md's size figures, and the
+                     release built a second time and compared byte by byte
+  ./test.sh --quick  the JavaScript lint, the C++ format check, the native build
+                     and its unit tests; no Wine, no browsers, no fuzzing
+  ./test.sh --help   this text
+
+  CALC_FUZZ_SECONDS=N ./test.sh    fuzzing time (default 60)"
+
+mode=full
+for argument in "$@"; do
+  case "$argument" in
+    --quick) mode=quick ;;
+    --help | -h)
+      printf '%s\n' "$usage"
+      exit 0
+      ;;
+    *)
+      printf "./test.sh: unknown argument '%s'\n%s\n" "$argument" "$usage" >&2
+      exit 2
+      ;;
+  esac
+done
+
 cd "$(dirname "$0")"
 tools/refuse_sudo.sh ./test.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 step() { printf '\n==== %s ====\n' "$*"; }
+passed() { printf '\n./test.sh%s: every step passed in %d s\n' "${1:+ $1}" "$SECONDS"; }
 
 step "setting up packages"
-tools/setup-deps.sh build test format bench fuzz win32 e2e web webtest
+if [[ $mode == full ]]; then
+  tools/setup-deps.sh build test format bench fuzz win32 e2e web webtest
+else
+  # The lint's node and npm; nothing for Wine, the browsers or fuzzing.
+  tools/setup-deps.sh build test format lint
+fi
 
 step "JavaScript lint"
 tools/lint_js.sh
@@ -28,12 +59,17 @@ tools/check_format.sh
 
 step "native build and unit tests"
 cmake --preset native >/dev/null
-cmake --build build/native -j"$jobs"
-ctest --test-dir build/native --output-on-failure -j"$jobs"
+cmake --build --preset native -j"$jobs"
+ctest --preset native -j"$jobs"
+
+if [[ $mode == quick ]]; then
+  passed --quick
+  exit 0
+fi
 
 step "benchmark smoke run"
 cmake --preset bench >/dev/null
-cmake --build build/bench -j"$jobs" --target calc-bench
+cmake --build --preset bench -j"$jobs" --target calc-bench
 build/bench/bin/calc-bench --benchmark_min_time=0.01 >/dev/null
 
 step "unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
@@ -44,7 +80,7 @@ fuzz/run_fuzz.sh "${CALC_FUZZ_SECONDS:-60}"
 
 step "32-bit Windows build"
 cmake --preset win32 >/dev/null
-cmake --build build/win32 -j"$jobs"
+cmake --build --preset win32 -j"$jobs"
 
 step "end-to-end tests under Wine"
 tests/e2e/run_e2e.sh
@@ -57,3 +93,5 @@ tools/readme_figures.py
 
 step "release files: built again in build/repro and compared byte by byte"
 tools/check_reproducible.sh
+
+passed

@@ -8,12 +8,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-# Test discovery runs the test binaries at build time, so the options are
-# needed from here on.
-export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:print_stacktrace=1:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=report_objects=1
-
+# The sanitizers' options (halt on the first report) are the sanitize
+# configure preset's environment, which its build and test presets inherit:
+# test discovery runs the test binaries at build time already.
 cmake --preset sanitize >/dev/null
-cmake --build build/sanitize -j "$(nproc)"
-ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" "$@"
+cmake --build --preset sanitize -j "$(nproc)"
+ctest --preset sanitize -j "$(nproc)" "$@"

@@ -8,7 +8,8 @@
 #
 # Runs apt-get as root. Otherwise it starts itself again through sudo, which
 # asks for the password (once) on the terminal; where sudo cannot ask (no
-# terminal, or no sudo at all) it names the command to run and stops.
+# terminal), would refuse (a user not in sudoers) or is missing, it names the
+# command to run as root and stops.
 # To add a group, add one line to the table below.
 set -euo pipefail
 
@@ -17,6 +18,7 @@ GROUPS_TABLE='
 build     cmake make g++
 test      libgtest-dev libgmock-dev python3
 format    clang-format git
+lint      nodejs npm
 bench     libbenchmark-dev libmuparser-dev valgrind
 fuzz      clang libclang-rt-14-dev
 win32     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
@@ -40,6 +42,27 @@ packages_of() {
 # sudo reads the password from the controlling terminal, not from stdin.
 can_ask_on_terminal() {
   (: </dev/tty) 2>/dev/null
+}
+
+# How this user gets root, found without a password prompt:
+#   sudo      sudo runs setup-deps now (no password needed, or a terminal to ask on)
+#   terminal  sudo needs a password and there is no terminal to ask on
+#   refused   sudo would refuse after the password: the user is not in sudoers
+#   none      there is no sudo
+# sudo -n -v asks about the user's rights as a whole and says in its message
+# (read in the C locale) whether a password or the rights are missing.
+route_to_root() {
+  command -v sudo >/dev/null 2>&1 || { echo none; return; }
+  local answer
+  if answer=$(LC_ALL=C sudo -n -v 2>&1); then
+    echo sudo
+  elif [[ $answer == *"may not run sudo"* ]]; then
+    echo refused
+  elif can_ask_on_terminal; then
+    echo sudo
+  else
+    echo terminal
+  fi
 }
 
 installed() {
@@ -88,18 +111,25 @@ fi
 if [[ $(id -u) -ne 0 ]]; then
   echo "setup-deps: missing packages: ${missing[*]}"
   self=$(realpath "$0")
-  if command -v sudo >/dev/null 2>&1; then
-    # One sudo for the whole installation, so the password is asked once.
-    if sudo -n true 2>/dev/null || can_ask_on_terminal; then
+  case $(route_to_root) in
+    sudo)
+      # One sudo for the whole installation, so the password is asked once.
       echo "setup-deps: installing them through sudo"
       exec sudo -- "$self" "$@"
-    fi
-    echo "setup-deps: sudo needs a password and there is no terminal to ask for it; in a terminal, run" >&2
-    echo "  sudo $self $*" >&2
-  else
-    echo "setup-deps: there is no sudo; as root, run" >&2
-    echo "  su -c '$self $*'" >&2
-  fi
+      ;;
+    terminal)
+      echo "setup-deps: sudo needs a password and there is no terminal to ask for it; in a terminal, run" >&2
+      echo "  sudo $self $*" >&2
+      ;;
+    refused)
+      echo "setup-deps: $(id -un) may not use sudo here; ask an administrator to run this as root, or run it as root yourself:" >&2
+      echo "  su -c '$self $*'" >&2
+      ;;
+    none)
+      echo "setup-deps: there is no sudo; as root, run" >&2
+      echo "  su -c '$self $*'" >&2
+      ;;
+  esac
   echo "setup-deps: then run your command again" >&2
   exit 1
 fi

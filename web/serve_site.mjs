@@ -54,7 +54,17 @@ export function serveDirectory(root, { port = 0, headers = siteHeaders() } = {})
   });
 }
 
+// The address is printed only once the server listens, so that it is never
+// another program's; a port in use is one line, not a stack trace.
 if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [root, port] = process.argv.slice(2);
-  await serveDirectory(root, { port: Number(port) });
+  try {
+    const { url } = await serveDirectory(root, { port: Number(port) });
+    console.log(`serve_site: the page is at ${url} (Ctrl+C stops the server)`);
+  } catch (error) {
+    console.error(error.code === 'EADDRINUSE'
+      ? `serve_site: port ${port} is already in use; choose another with CALC_WEB_PORT, e.g. CALC_WEB_PORT=8001 ./run.sh --web`
+      : `serve_site: cannot serve on 127.0.0.1:${port}: ${error.message}`);
+    process.exitCode = 1;
+  }
 }

@@ -28,21 +28,31 @@ stub id '[[ $1 == -un ]] && echo alice || echo "$STUB_UID"'
 stub dpkg-query '[[ $STUB_INSTALLED == yes ]] && printf "install ok installed"; true'
 stub dpkg ''
 stub apt-get ''
-# sudo -n answers as configured; any other call runs the command as root.
-stub sudo '[[ $1 == -n ]] && exit "$STUB_SUDO_N"; [[ $1 == -- ]] && shift; STUB_UID=0 exec "$@"'
+# sudo -n -v answers as sudo 1.9 does for the configured rights, in English
+# only in the C locale; any other call runs the command as root.
+stub sudo 'if [[ $1 == -n ]]; then
+  case $STUB_SUDO in
+    nopass) exit 0 ;;
+    password) echo "sudo: a password is required" >&2 ;;
+    refused) [[ ${LC_ALL:-} == C ]] && echo "Sorry, user alice may not run sudo on host." >&2 ||
+               echo "Leider darf der Benutzer alice sudo auf host nicht ausführen." >&2 ;;
+  esac
+  exit 1
+fi
+[[ $1 == -- ]] && shift; STUB_UID=0 exec "$@"'
 script_bin=$(command -v script)
 setsid_bin=$(command -v setsid)
 
 # Runs setup-deps for "build wine" and prints its status, its output and the
-# stubs' calls. uid: 0 or 1000; sudo: none, nopass or password; terminal:
-# yes or no; installed: yes or no.
+# stubs' calls. uid: 0 or 1000; sudo: none, nopass, password or refused
+# (not in sudoers); terminal: yes or no; installed: yes or no. The caller's
+# locale is cleared, so that only setup-deps' own choice of it counts.
 run_setup() {
   local uid=$1 sudo=$2 terminal=$3 installed=$4 status
   : >"$log"
   rm -f "$stubs/sudo.off"
   [[ $sudo == none ]] && mv "$stubs/sudo" "$stubs/sudo.off"
-  local vars=(PATH="$stubs" STUB_UID="$uid" STUB_INSTALLED="$installed"
-              STUB_SUDO_N="$([[ $sudo == nopass ]] && echo 0 || echo 1)")
+  local vars=(-u LC_ALL PATH="$stubs" STUB_UID="$uid" STUB_INSTALLED="$installed" STUB_SUDO="$sudo")
   if [[ $terminal == yes ]]; then
     output=$(env "${vars[@]}" SHELL="$stubs/bash" "$script_bin" -qec "$setup build wine" /dev/null </dev/null)
     status=$?
@@ -77,14 +87,14 @@ expect "nothing missing: nothing is run, whoever asks" \
 
 expect "passwordless sudo: one sudo runs the whole installation, no terminal needed" \
   "status 0
-sudo -n true
+sudo -n -v
 sudo -- $setup build wine
 $install_calls" \
   "$(run_setup 1000 nopass no no | decisions)"
 
 expect "sudo with a password and a terminal: sudo asks once and the installation goes on" \
   "status 0
-sudo -n true
+sudo -n -v
 sudo -- $setup build wine
 $install_calls" \
   "$(run_setup 1000 password yes no | decisions)"
@@ -92,8 +102,19 @@ $install_calls" \
 expect "sudo with a password, no terminal: names the sudo command and stops" \
   "status 1
   sudo $setup build wine
-sudo -n true" \
+sudo -n -v" \
   "$(run_setup 1000 password no no | decisions)"
+
+for terminal in yes no; do
+  expect "not in sudoers (a terminal: $terminal): no password is asked for a refusal; says who can help and what to run as root" \
+    "status 1
+  su -c '$setup build wine'
+sudo -n -v" \
+    "$(run_setup 1000 refused $terminal no | decisions)"
+done
+expect "not in sudoers: the advice names the user and an administrator" \
+  "setup-deps: alice may not use sudo here; ask an administrator to run this as root, or run it as root yourself:" \
+  "$(run_setup 1000 refused yes no | grep administrator)"
 
 expect "no sudo: names the command to run as root and stops" \
   "status 1
