@@ -125,7 +125,7 @@ void Parser::raise_unsupported_char(char c) {
 // After a '/': "/*" and "//" start a comment, which is skipped (nullptr, or
 // EOF when it runs to the end of the text); any other byte, also NUL, is
 // read again and the '/' is DIV.
-Node* Parser::read_slash() {
+inline Node* Parser::read_slash() {
   const char c = read_char();
   if (c == '*') return skip_block_comment();
   if (c == '/') return skip_line_comment();
@@ -134,7 +134,7 @@ Node* Parser::read_slash() {
 }
 
 // Up to and with the next LF; EOF at a NUL.
-Node* Parser::skip_line_comment() {
+inline Node* Parser::skip_line_comment() {
   char c;
   while ((c = read_char()) != '\n') {
     if (c == '\0') return make_token(EOF_TOKEN);
@@ -144,7 +144,7 @@ Node* Parser::skip_line_comment() {
 
 // Up to and with the next "*/"; EOF at a NUL. A '*' not followed by '/' is
 // skipped like any other byte.
-Node* Parser::skip_block_comment() {
+inline Node* Parser::skip_block_comment() {
   char c;
   while (!((c = read_char()) == '*' && peek_char() == '/')) {
     if (c == '\0') return make_token(EOF_TOKEN);
@@ -176,46 +176,43 @@ Node* Parser::read_identifier(std::int32_t start) {
   return ::new (base + node_at) Node(IDENTIFIER, name, nullptr);
 }
 
-// Moves the cursor over a run of digits, adding them to `literal`.
-void Parser::read_digits(LiteralDigits& literal) {
-  char_pos = static_cast<std::int32_t>(literal.read(source_chars + char_pos) - source_chars);
-}
-
 // The NUMBER whose first character (a digit or '.') is at `start`: digits,
 // then '.' and digits, then 'E' or 'e' with '+', '-' or a digit and the
 // digits after it; each part is optional and the number ends at the first
 // byte that continues none. The digits before an exponent are read on the
 // way; with an exponent the Number reads the text itself.
 Node* Parser::read_number(std::int32_t start) {
-  char_pos = start;
   LiteralDigits literal{};
-  read_digits(literal);
-  if (source_chars[char_pos] == '.') {
-    const std::int32_t fraction = ++char_pos;
-    read_digits(literal);
-    literal.scale = fraction - char_pos;
+  const char* p = literal.read(source_chars + start);
+  if (*p == '.') {
+    const char* const fraction = p + 1;
+    p = literal.read(fraction);
+    literal.scale = static_cast<std::int32_t>(fraction - p);
   }
-  if (!is_exponent_letter(source_chars[char_pos])) return complete_number(start, &literal);
-  const char c = source_chars[++char_pos];
-  if (c == '+' || c == '-' || is_digit(c)) {
-    ++char_pos;
-    skip_while(DIGIT);
+  const bool exponent = is_exponent_letter(*p);
+  if (exponent && (p[1] == '+' || p[1] == '-' || is_digit(p[1]))) {
+    p += 2;
+    while (is_digit(*p)) ++p;
+  } else if (exponent) {
+    ++p;
   }
-  return complete_number(start, nullptr);
+  char_pos = static_cast<std::int32_t>(p - source_chars);
+  return complete_number(start, literal, exponent);
 }
 
-// `read` holds the digits read from the lexeme, or is null when it has an
-// exponent part.
-Node* Parser::complete_number(std::int32_t start, const LiteralDigits* read) {
+// `read` holds the digits of the lexeme, which ends before the cursor; they
+// give its value unless it has an exponent part.
+Node* Parser::complete_number(std::int32_t start, LiteralDigits read, bool has_exponent) {
   const std::int32_t length = char_pos - start;
   ArenaRun run;
   StringBuilder::charge_buffers(run, length);
   const String::Place text_at = String::place(run, length);
-  if (!read || read->count == 0) {
-    // It may be malformed: the Number's step, which raises then, comes
-    // before the Node's, and the message needs the room the Node would take.
+  if (has_exponent || read.count == 0) {
+    // It may be malformed (a lone '.' too): the Number's step, which raises
+    // then, comes before the Node's, and the message needs the room the
+    // Node would take.
     const StringPtr text(String::build(run.take(), text_at, source_chars + start, length));
-    Number* number = read ? new Number(text, length, *read) : new Number(text, length);
+    Number* number = new Number(text, length);
     return new Node(NUMBER, number, nullptr);
   }
   // Digits with at most one point and no exponent are always a number.
@@ -223,7 +220,7 @@ Node* Parser::complete_number(std::int32_t start, const LiteralDigits* read) {
   const std::int32_t node_at = run.place_record<Node>();
   char* base = run.take();
   const StringPtr text(String::build(base, text_at, source_chars + start, length));
-  Number* number = ::new (base + number_at) Number(text, length, *read);
+  Number* number = ::new (base + number_at) Number(text, length, read);
   return ::new (base + node_at) Node(NUMBER, number, nullptr);
 }
 

@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
+#include "number_text/literal_digits.h"
 #include "objects/node.h"
 #include "objects/object_list.h"
 #include "objects/string_object.h"
 
 namespace calc {
 
-struct LiteralDigits;
 struct ArgumentChain;
 
 class Parser {
@@ -63,8 +63,7 @@ class Parser {
   Node* read_identifier(std::int32_t start);
   Node* read_number(std::int32_t start);
   void skip_while(unsigned char char_class);
-  void read_digits(LiteralDigits& literal);
-  Node* complete_number(std::int32_t start, const LiteralDigits* read);
+  Node* complete_number(std::int32_t start, LiteralDigits read, bool has_exponent);
   [[noreturn]] static void raise_unsupported_char(char c);
 
   // Grammar.
