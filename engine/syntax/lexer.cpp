@@ -89,6 +89,9 @@ bool is_exponent_letter(char c) { return c == 'E' || c == 'e'; }
 
 }  // namespace
 
+// The steps for names and numbers end the call (tail calls); the comment
+// steps, after which the loop goes on, are inline, as a call that returns
+// into the loop would make every token pay for saving registers.
 Node* Parser::next_token() {
   for (;;) {
     const char c = read_char();
@@ -153,20 +156,15 @@ inline Node* Parser::skip_block_comment() {
   return nullptr;
 }
 
-// Moves the cursor over the characters of `char_class`; the NUL belongs to
-// no class.
-void Parser::skip_while(unsigned char char_class) {
-  std::int32_t pos = char_pos;
-  while (CHAR_CLASSES[source_chars[pos]] & char_class) ++pos;
-  char_pos = pos;
-}
-
 // The IDENTIFIER whose first character is at `start`: identifier parts up to
-// any other byte. The lexeme's String comes before the record that holds
-// it, so the arena fills in the order of the steps.
+// any other byte (the NUL belongs to no class). The lexeme's String comes
+// before the record that holds it, so the arena fills in the order of the
+// steps.
 Node* Parser::read_identifier(std::int32_t start) {
-  skip_while(IDENTIFIER_PART);
-  const std::int32_t length = char_pos - start;
+  std::int32_t end = char_pos;
+  while (CHAR_CLASSES[source_chars[end]] & IDENTIFIER_PART) ++end;
+  char_pos = end;
+  const std::int32_t length = end - start;
   ArenaRun run;
   StringBuilder::charge_buffers(run, length);
   const String::Place name_at = String::place(run, length);

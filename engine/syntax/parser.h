@@ -62,7 +62,6 @@ class Parser {
   Node* skip_block_comment();
   Node* read_identifier(std::int32_t start);
   Node* read_number(std::int32_t start);
-  void skip_while(unsigned char char_class);
   Node* complete_number(std::int32_t start, LiteralDigits read, bool has_exponent);
   [[noreturn]] static void raise_unsupported_char(char c);
 
