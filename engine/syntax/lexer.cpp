@@ -89,7 +89,7 @@ bool is_exponent_letter(char c) { return c == 'E' || c == 'e'; }
 
 }  // namespace
 
-// The steps for names and numbers end the call (tail calls); the comment
+// The steps for names and numbers end the call (tail calls); the skipping
 // steps, after which the loop goes on, are inline, as a call that returns
 // into the loop would make every token pay for saving registers.
 Node* Parser::next_token() {
@@ -97,14 +97,14 @@ Node* Parser::next_token() {
     const char c = read_char();
     const unsigned char action = START_ACTIONS[c];
     if (action <= LAST_TOKEN_KIND) return make_token(static_cast<TokenKind>(action));
-    switch (action) {
-      case SKIP: break;
-      case TO_SLASH:
-        if (Node* token = read_slash()) return token;
-        break;
-      case TO_NAME: return read_identifier(char_pos - 1);
-      case TO_NUMBER: return read_number(char_pos - 1);
-      default: raise_unsupported_char(c);
+    if (action == TO_NUMBER) return read_number(char_pos - 1);
+    if (action == TO_NAME) return read_identifier(char_pos - 1);
+    if (action == SKIP) {
+      skip_blanks();
+    } else if (action == TO_SLASH) {
+      if (Node* token = read_slash()) return token;
+    } else {
+      raise_unsupported_char(c);
     }
   }
 }
@@ -123,6 +123,13 @@ void Parser::raise_unsupported_char(char c) {
   // A '%' is doubled because the result text turns "%%" back into one.
   const char text[3] = {c, c == '%' ? '%' : '\0', '\0'};
   raise_message({"Unsupported char :\"", text, "\""});
+}
+
+// The rest of a run of blanks and '=' (the NUL ends it).
+inline void Parser::skip_blanks() {
+  std::int32_t pos = char_pos;
+  while (START_ACTIONS[source_chars[pos]] == SKIP) ++pos;
+  char_pos = pos;
 }
 
 // After a '/': "/*" and "//" start a comment, which is skipped (nullptr, or
@@ -180,22 +187,30 @@ Node* Parser::read_identifier(std::int32_t start) {
 // byte that continues none. The digits before an exponent are read on the
 // way; with an exponent the Number reads the text itself.
 Node* Parser::read_number(std::int32_t start) {
+  char_pos = start;
   LiteralDigits literal{};
-  const char* p = literal.read(source_chars + start);
-  if (*p == '.') {
-    const char* const fraction = p + 1;
-    p = literal.read(fraction);
-    literal.scale = static_cast<std::int32_t>(fraction - p);
+  read_digits(literal);
+  if (source_chars[char_pos] == '.') {
+    const std::int32_t fraction = ++char_pos;
+    read_digits(literal);
+    literal.scale = fraction - char_pos;
   }
-  const bool exponent = is_exponent_letter(*p);
-  if (exponent && (p[1] == '+' || p[1] == '-' || is_digit(p[1]))) {
-    p += 2;
-    while (is_digit(*p)) ++p;
-  } else if (exponent) {
-    ++p;
+  const bool has_exponent = is_exponent_letter(source_chars[char_pos]);
+  if (has_exponent) {
+    const char c = source_chars[++char_pos];
+    if (c == '+' || c == '-' || is_digit(c)) {
+      ++char_pos;
+      while (is_digit(source_chars[char_pos])) ++char_pos;
+    }
   }
-  char_pos = static_cast<std::int32_t>(p - source_chars);
-  return complete_number(start, literal, exponent);
+  return complete_number(start, literal, has_exponent);
+}
+
+// Moves the cursor over a run of digits, adding them to `literal`. The
+// cursor is stored before the byte after the run is looked at, so the run's
+// loop need not keep that byte (it is read again).
+void Parser::read_digits(LiteralDigits& literal) {
+  char_pos = static_cast<std::int32_t>(literal.read(source_chars + char_pos) - source_chars);
 }
 
 // `read` holds the digits of the lexeme, which ends before the cursor; they

@@ -31,7 +31,7 @@ class Parser {
 
   // The token `n` places ahead, 1 being the cursor's own; `n` reaches at
   // most the list's last token, EOF, which the cursor never passes.
-  Node* peek_token(std::int32_t n) const { return static_cast<Node*>(token_slots[token_pos + n - 1].ptr); }
+  Node* peek_token(std::int32_t n) const { return static_cast<Node*>(token_slots[token_pos + (n - 1)].ptr); }
 
   // The next token of the text, EOF at and after its end.
   Node* next_token();
@@ -57,11 +57,13 @@ class Parser {
   void unread_char() { --char_pos; }
   // A token without a name or number (an operator, a parenthesis, EOF).
   static Node* make_token(TokenKind kind);
+  void skip_blanks();
   Node* read_slash();
   Node* skip_line_comment();
   Node* skip_block_comment();
   Node* read_identifier(std::int32_t start);
   Node* read_number(std::int32_t start);
+  void read_digits(LiteralDigits& literal);
   Node* complete_number(std::int32_t start, LiteralDigits read, bool has_exponent);
   [[noreturn]] static void raise_unsupported_char(char c);
 
