@@ -10,22 +10,24 @@ product. Debug information names the source line of each function, in the
 objects and in the programs, so a function counts as kept when a program
 keeps any copy or instantiation of it, whichever product that is.
 
-The products: calc-eval natively, and calc-eval.exe and sorvane-calc.exe
-with mingw-w64 (the engine, ui/logic and the window). The page's module
-links the same engine and ui/logic and calls nothing of them that the
-window does not (calc_module.cpp: the request, the picker's table and
-argument_selection), so a function only it reached would be reported too.
+The products: calc-eval natively, calc-eval.exe and sorvane-calc.exe with
+mingw-w64 (the engine, ui/logic and the window), and the page's module with
+Emscripten (the engine and ui/logic). The functions come from the objects
+of the first two, which hold every function of engine/ and ui/; the
+module's debug information adds what it keeps (a function it drops is
+written there at address 0).
 
 What a link cannot show: a constexpr function may be called only while
 compiling (the tables built at compile time), which leaves nothing in a
 program, so those are not judged, nor are the members the compiler writes
-itself or templates never instantiated; and a virtual function counts as
-reached while its class's virtual table is kept.
+itself, lambdas (the line of a function must name it) or templates never
+instantiated; and a virtual function counts as reached while its class's
+virtual table is kept.
 
   check_callers.py --source ROOT --work DIR [--cmake CMAKE]
 
 DIR is emptied and holds one build per toolchain. Exits 77 (skipped) when
-the mingw-w64 compiler is missing.
+the mingw-w64 compiler or Emscripten is missing.
 """
 
 import argparse
@@ -37,11 +39,15 @@ import sys
 
 SKIPPED = 77
 
-# name, toolchain file (None: the host's compiler), targets, programs
+# name, toolchain file (None: the host's compiler), targets, programs; GCC
+# builds give the objects' functions and line numbers through nm, the
+# WebAssembly module only what it keeps, through its DWARF.
 PRODUCTS = [
     ("native", None, ["calc-eval"], ["bin/calc-eval"]),
     ("win32", "cmake/mingw-i686.cmake", ["calc-eval", "sorvane-calc"], ["bin/calc-eval.exe", "bin/sorvane-calc.exe"]),
+    ("web", "cmake/emscripten.cmake", ["calc_module"], ["module/calc_module.wasm"]),
 ]
+GCC_FLAGS = "-ffunction-sections -fkeep-inline-functions"
 
 JUDGED_FOLDERS = ("engine/", "ui/")
 # The ports keep musl's layout and are judged by their own tests.
@@ -54,9 +60,10 @@ def build(source, work, name, toolchain, targets, cmake):
         cmake, "-S", source, "-B", build_dir,
         "-DCMAKE_BUILD_TYPE=Debug",
         "-DCALC_BUILD_TESTS=OFF",
-        "-DCMAKE_CXX_FLAGS=-ffunction-sections -fkeep-inline-functions",
         "-DCMAKE_EXE_LINKER_FLAGS=-Wl,--gc-sections",
     ]
+    if name != "web":  # wasm-ld places every function apart already; clang keeps no uncalled inline ones
+        configure.append("-DCMAKE_CXX_FLAGS=" + GCC_FLAGS)
     if toolchain:
         configure.append("-DCMAKE_TOOLCHAIN_FILE=" + os.path.join(source, toolchain))
     run(configure)
@@ -115,6 +122,40 @@ def functions(nm, path, source):
     return found
 
 
+def wasm_functions(dwarfdump, path, source):
+    """{(file, line)} of the functions of judged folders that the WebAssembly
+    module `path` keeps: subprograms with a code address. A definition
+    written apart from its declaration names its own line, an inline one
+    its declaration's (DW_AT_specification)."""
+    listing = subprocess.run([dwarfdump, "--debug-info", path], stdout=subprocess.PIPE, text=True).stdout
+    entries, order = {}, []
+    current = None
+    for text in listing.splitlines():
+        start = re.match(r"^(0x[0-9a-f]+):\s+DW_TAG_(\w+)", text)
+        if start:
+            current = {"tag": start.group(2)}
+            entries[int(start.group(1), 16)] = current
+            order.append(current)
+            continue
+        attribute = re.match(r"^\s+DW_AT_(\w+)\s+\((.*)\)$", text)
+        if attribute and current is not None:
+            current[attribute.group(1)] = attribute.group(2)
+    kept = set()
+    for entry in order:
+        if entry["tag"] != "subprogram" or int(entry.get("low_pc", "0"), 16) == 0:
+            continue
+        declared = entry
+        while ("decl_line" not in declared or "decl_file" not in declared) and "specification" in declared:
+            declared = {**entries.get(int(declared["specification"].split()[0], 16), {}),
+                        **{k: v for k, v in declared.items() if k != "specification"}}
+        if "decl_file" not in declared or "decl_line" not in declared:
+            continue
+        file = source_path(declared["decl_file"].strip('"') + ":0", source)
+        if file and file.startswith(JUDGED_FOLDERS):
+            kept.add((file, int(declared["decl_line"])))
+    return kept
+
+
 def bare_name(name):
     """"calc::Parser::peek_token(int) const" -> "peek_token"."""
     name = name.replace("(anonymous namespace)", "anonymous")
@@ -163,11 +204,21 @@ def main():
     if not shutil.which("i686-w64-mingw32-g++-win32") and not shutil.which("i686-w64-mingw32-g++"):
         print("check_callers: skipped: no mingw-w64 compiler (tools/setup-deps.sh win32)")
         return SKIPPED
+    if not shutil.which("em-config"):
+        print("check_callers: skipped: no Emscripten (tools/setup-deps.sh web)")
+        return SKIPPED
+    llvm_root = subprocess.run(["em-config", "LLVM_ROOT"], stdout=subprocess.PIPE, text=True).stdout.strip()
+    dwarfdump = os.path.join(llvm_root, "llvm-dwarfdump")
     shutil.rmtree(args.work, ignore_errors=True)
 
     defined, kept = {}, set()
     for name, toolchain, targets, programs in PRODUCTS:
         build_dir = build(source, args.work, name, toolchain, targets, args.cmake)
+        if name == "web":
+            for program in programs:
+                kept.update(wasm_functions(dwarfdump, os.path.join(build_dir, program), source))
+            print("check_callers: %s: %s linked" % (name, ", ".join(programs)))
+            continue
         nm = cache_value(build_dir, "CMAKE_NM")
         for folder, _, files in os.walk(build_dir):
             if "host-tools" in folder:
