@@ -116,6 +116,7 @@ Node* Parser::make_token(TokenKind kind) {
   return ::new (run.take() + node) Node(kind, nullptr, nullptr);
 }
 
+// The byte is charged its lexeme buffer, as a token is, before the message.
 void Parser::raise_unsupported_char(char c) {
   ArenaRun lexeme;
   StringBuilder::charge_buffers(lexeme, 0);

@@ -64,7 +64,6 @@ void Parser::tokenize(StringPtr text, std::int32_t length) {
   } while (token->kind != EOF_TOKEN);
   token_slots = tokens->slots();
   last_token = tokens->count() - 1;
-  token_pos = 0;
 }
 
 // input = sum EOF

@@ -23,8 +23,8 @@ class Parser {
   // lexical and syntax errors.
   Node* parse(StringPtr text, std::int32_t length);
 
-  // Cuts the whole of `text` into the token list, ending with EOF, and puts
-  // the cursor on its first token.
+  // Cuts the whole of `text` into the token list, ending with EOF; the
+  // cursor stands on its first token.
   void tokenize(StringPtr text, std::int32_t length);
   // The grammar over the token list.
   Node* parse_input();
@@ -43,8 +43,8 @@ class Parser {
   static constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
  private:
-  // Lexer.
-  // NUL before the text and at or past its end.
+  // Lexer. The character at the cursor; NUL before the text and at or past
+  // its end.
   char peek_char() const {
     return static_cast<std::uint32_t>(char_pos) < static_cast<std::uint32_t>(source_length) ? source_chars[char_pos]
                                                                                             : '\0';
