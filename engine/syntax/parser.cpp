@@ -48,6 +48,7 @@ Parser::Parser()
       token_slots(nullptr),
       last_token(0) {}
 
+// input, from the text: the token list first, then the grammar over it.
 Node* Parser::parse(StringPtr text, std::int32_t length) {
   tokenize(text, length);
   return parse_input();
@@ -73,8 +74,8 @@ Node* Parser::parse_input() {
   return tree;
 }
 
-// unary = (PLUS | MINUS) unary | primary. Small, so that the product loop takes its commonest case, a number,
-// without a call.
+// unary = (PLUS | MINUS) unary | primary. Small, so that the product loop
+// takes its commonest case, a number, without a call.
 inline Node* Parser::parse_unary() {
   Node* token = current_token();
   if (token->kind == NUMBER) return advance_token();  // what primary does with it
