@@ -28,6 +28,13 @@ struct BuiltinCall {
   bool degrees;
 };
 
+double from_radians_factor(bool degrees) { return degrees ? RADIANS_TO_DEGREES : 1.0; }
+
+double snap_to_zero(double x) {
+  if (is_nan(x) || std::fabs(x) < SNAP_THRESHOLD) return 0.0;
+  return x;
+}
+
 double natural_log(double x) { return with_nan_convention(math::log(x), x); }
 
 double angle_from_radians(double radians, bool degrees) {
@@ -126,13 +133,6 @@ constexpr BuiltinFunction BUILTIN_FUNCTIONS[] = {
 constexpr std::int32_t BUILTIN_COUNT = sizeof BUILTIN_FUNCTIONS / sizeof BUILTIN_FUNCTIONS[0];
 
 }  // namespace
-
-double from_radians_factor(bool degrees) { return degrees ? RADIANS_TO_DEGREES : 1.0; }
-
-double snap_to_zero(double x) {
-  if (is_nan(x) || std::fabs(x) < SNAP_THRESHOLD) return 0.0;
-  return x;
-}
 
 double call_builtin_function(const Node& call, const String& name, bool degrees) {
   const std::int32_t found = NameProbe(name).find(BUILTIN_FUNCTIONS);

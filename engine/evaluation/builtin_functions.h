@@ -11,7 +11,4 @@ class String;
 // raises the unknown-function message.
 double call_builtin_function(const Node& call, const String& name, bool degrees);
 
-double from_radians_factor(bool degrees);
-double snap_to_zero(double x);
-
 }  // namespace calc

@@ -2,7 +2,7 @@
 // a typed name against them.
 //
 // The arena's cost rule counts a new String of the built-in name for each
-// comparison (equals_text), so every lookup costs the bytes that decide where
+// comparison, so every lookup costs the bytes that decide where
 // "expression too complex" starts. Nothing reads those Strings: a lookup is
 // charged their bytes in one step after its comparisons, and a comparison
 // itself is one integer compare: a name of at most seven characters, its NUL

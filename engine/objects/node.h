@@ -26,9 +26,7 @@ class Node final : public Object {
  public:
   Node(TokenKind k, Object* l, Object* r) : kind(k), left{l}, right{r} {}
 
-  std::int32_t class_id() const override { return CLASS_NODE; }
   StringPtr to_string() const override;
-  bool equals(const Object& other) const override { return this == &other; }
 
   double evaluate(bool degrees) const;
   // The argument node at `position` of a FUNC node, after checking that the

@@ -1,6 +1,7 @@
 #include "objects/number.h"
 
 #include "number_text/decimal_literal.h"
+#include "number_text/literal_digits.h"
 #include "objects/error_message.h"
 
 namespace calc {
@@ -27,8 +28,6 @@ bool read_short_exponent(const char* p, const char* end, std::int32_t* exponent)
 }
 
 }  // namespace
-
-Number::Number(StringPtr text) : Number(text, text.str->length()) {}
 
 // The text is a String's: the NUL at `length` ends every digit run.
 Number::Number(StringPtr text, std::int32_t length) : value(0.0) {

@@ -3,54 +3,16 @@
 
 #include <cstdint>
 
-#include "number_text/decimal_literal.h"
+#include "number_text/literal_digits.h"
 #include "objects/string_object.h"
 
 namespace calc {
 
-// The digits of a literal's integer part and fraction read as one integer,
-// as the lexer's number states or the text constructor read them. Most
-// literals are short enough for their value to follow from these exactly.
-// Value-initialize it (`LiteralDigits x{}`) to start from no digits.
-struct LiteralDigits {
-  std::uint64_t digits;  // wraps past 19 digits, which `count` then tells
-  std::int32_t count;    // digits read, leading zeros included
-  std::int32_t scale;    // the power of ten of the last digit: minus the fraction's length
-
-  // The value of the digit `c`, or something above 9 for any other byte.
-  static unsigned digit_value(char c) { return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0'; }
-
-  // Reads the digits from `p` on (a NUL ends the run) and returns where they end.
-  const char* read(const char* p) {
-    const char* const begin = p;
-    std::uint64_t n = digits;
-    unsigned d;
-    while ((d = digit_value(*p)) <= 9) {
-      n = n * 10 + d;
-      ++p;
-    }
-    digits = n;
-    count += static_cast<std::int32_t>(p - begin);
-    return p;
-  }
-
-  // The value of the digits times 10^power when one IEEE operation gives
-  // it exactly rounded (exact_scaled_integer), as the full conversion would;
-  // false for every other literal. 19 digits cannot wrap 64 bits.
-  bool exact_value(std::int32_t power, double* value) const {
-    enum : std::int32_t { MAX_DIGITS = 19 };
-    return count > 0 && count <= MAX_DIGITS && exact_scaled_integer(digits, power, value);
-  }
-};
-
 class Number final : public Object {
  public:
   explicit Number(double v) : value(v) {}
-  // Raises the StringPtr "Invalid expression" unless `text` is one whole
-  // decimal number.
-  explicit Number(StringPtr text);
-  // The same, for a text whose length the caller already knows (the NUL
-  // stands at `length`).
+  // Raises the StringPtr "Invalid expression" unless `text`, whose NUL
+  // stands at `length`, is one whole decimal number.
   Number(StringPtr text, std::int32_t length);
   // The same, for a text without an exponent whose digits the caller has
   // already read into `read`.
@@ -58,9 +20,7 @@ class Number final : public Object {
     if (!read.exact_value(read.scale, &value)) convert_in_full(text, length);
   }
 
-  std::int32_t class_id() const override { return CLASS_NUMBER; }
   StringPtr to_string() const override;
-  bool equals(const Object& other) const override { return this == &other; }
 
   alignas(8) double value;
 

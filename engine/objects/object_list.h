@@ -11,9 +11,8 @@ namespace calc {
 
 class ObjectList final : public Object {
  public:
-  ObjectList() : items{new_slots(1)}, capacity_(1), count_(0) {}
-
-  // The same list as `new ObjectList()`, in one arena step.
+  // An empty list with room for one item: the record, then its first slot,
+  // in one arena step.
   static ObjectList* make() {
     ArenaRun run;
     const std::int32_t record = run.place_record<ObjectList>();
@@ -22,27 +21,15 @@ class ObjectList final : public Object {
     return ::new (base + record) ObjectList(reinterpret_cast<Ref<Object>*>(base + first_slot));
   }
 
-  std::int32_t class_id() const override { return CLASS_OBJECT_LIST; }
   StringPtr to_string() const override;
-  bool equals(const Object& other) const override { return this == &other; }
 
-  void grow() {
-    if (count_ == capacity_) double_slots();
-  }
   void push(Object* item) {
-    grow();
+    if (count_ == capacity_) double_slots();
     items.ptr[count_++].ptr = item;
-  }
-  void insert(Object* item, std::int32_t index) {
-    grow();
-    for (std::int32_t i = count_; i > index; --i) items.ptr[i] = items.ptr[i - 1];
-    items.ptr[index].ptr = item;
-    ++count_;
   }
   Object* get(std::int32_t index) const { return items.ptr[index].ptr; }
   std::int32_t count() const { return count_; }
   const Ref<Object>* slots() const { return items.ptr; }
-  std::int32_t capacity() const { return capacity_; }
 
  private:
   enum : std::int32_t { SLOT_BYTES = sizeof(Ref<Object>) };

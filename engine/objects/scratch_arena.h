@@ -15,31 +15,29 @@
 //                 String (length + 1 characters)
 //   every token   a lexeme buffer of 10 bytes, whatever the token; a Node.
 //                 A name or number first doubles the buffer (20, 40, ...)
-//                 while it is full, then makes its String, a number then
-//                 its Number, before the Node. A full token list doubles
-//                 its slot array (the old one stays behind).
+//                 while its characters and a NUL do not fit, then makes
+//                 its String, a number then its Number, before the Node. A
+//                 full token list doubles its slot array (the old one stays
+//                 behind).
 //   tree          an operator: a Node; a prefix sign: a Number and two
 //                 Nodes; a call: an ObjectList with 1 slot for each
 //                 argument (the list is right-recursive; "f()" makes one),
 //                 a doubled slot array whenever an argument is put in front
 //                 of a full list, and the FUNC Node
-//   evaluation    every lookup of a name makes a String of each built-in
+//   evaluation    every lookup of a name takes a String of each built-in
 //                 name it is compared with, in lookup order up to the match
 //                 (all of them for an unknown name)
 //   messages      a String per literal piece and per concatenation
 //
-// So, with the input's own characters and the padding, a sum costs about
-// 170 bytes a term (the "1" and "+" tokens 88 and 48, the PLUS Node 32), a
-// prefix sign about 130, a pair of parentheses about 100 and an unclosed one
-// about 50, and a call of sin inside a call about 550 (some 240 to parse,
-// 312 for the 13 names compared on the way to sin); the token list's
-// doublings add up to 16 bytes a token on top. Any change in these steps
-// moves the limits the user sees: tests/data/deep_inputs.txt holds the
-// largest admitted input of each shape, as tools/derive_deep_inputs.cpp
-// measures it. Some of these bytes are only charged (the lexeme buffer, the
-// Strings of the name comparisons): the rule counts them, nothing reads
-// them. Steps that follow one another are placed and taken together by an
-// ArenaRun (objects/arena_run.h), which puts each where its own step would.
+// What an input of some shape costs follows from these steps alone, so no
+// figure derived from them is written down: tests/data/deep_inputs.txt
+// holds the largest admitted input of each shape, as
+// tools/derive_deep_inputs.cpp measures it, and any change in these steps
+// shows there as a moved limit the user sees. Some of these bytes are only
+// charged (the lexeme buffer, the Strings of the name comparisons): the
+// rule counts them, nothing reads them. Steps that follow one another are
+// placed and taken together by an ArenaRun (objects/arena_run.h), which
+// puts each where its own step would.
 #pragma once
 
 #include <cstdint>

@@ -18,19 +18,10 @@ char* copy_into_arena(const char* first, std::int32_t first_length, const char* 
 
 }  // namespace
 
-bool Object::equals_text(const char* text) const { return equals(*StringPtr::from_text(text).str); }
-
-String::String(const char* text) : chars{copy_into_arena(text, static_cast<std::int32_t>(std::strlen(text)))} {}
-
 String::String(const char* first, std::int32_t first_length, const char* second, std::int32_t second_length)
     : chars{copy_into_arena(first, first_length, second, second_length)} {}
 
 StringPtr String::to_string() const { return StringPtr(const_cast<String*>(this)); }
-
-bool String::equals(const Object& other) const {
-  if (other.class_id() != CLASS_STRING) return false;
-  return std::strcmp(chars.ptr, static_cast<const String&>(other).chars.ptr) == 0;
-}
 
 std::int32_t String::length() const { return static_cast<std::int32_t>(std::strlen(chars.ptr)); }
 

@@ -33,19 +33,8 @@ inline void copy_chars(char* to, const char* from, std::int32_t n) {
   }
 }
 
-// A new arena block of exactly `length` + 1 bytes holding the text and a NUL.
-inline char* copy_into_arena(const char* text, std::int32_t length) {
-  char* chars = static_cast<char*>(scratch_arena.allocate(length + 1));
-  copy_chars(chars, text, length);
-  chars[length] = '\0';
-  return chars;
-}
-
 class String final : public Object {
  public:
-  explicit String(const char* text);
-  String(const char* text, std::int32_t length) : chars{copy_into_arena(text, length)} {}
-
   // Where a String of `length` characters goes in a run of steps: its
   // record, then its characters and their NUL.
   struct Place {
@@ -63,20 +52,20 @@ class String final : public Object {
     own_chars[length] = '\0';
     return ::new (base + at.record) String(own_chars, Adopt{});
   }
-  // The same String as `new String(text, length)`, in one arena step.
+  // The String of `text`: its record, then its characters and their NUL, in
+  // one arena step.
   static String* make(const char* text, std::int32_t length) {
     ArenaRun run;
     const Place at = place(run, length);
     return build(run.take(), at, text, length);
   }
 
+  // Two texts joined (StringPtr::concat): the record, then the characters
+  // of both and their NUL.
   String(const char* first, std::int32_t first_length, const char* second, std::int32_t second_length);
 
-  std::int32_t class_id() const override { return CLASS_STRING; }
   StringPtr to_string() const override;
-  bool equals(const Object& other) const override;
 
-  char char_at(std::int32_t index) const { return chars.ptr[index]; }
   std::int32_t length() const;
 
   const char* text() const { return chars.ptr; }

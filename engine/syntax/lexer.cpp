@@ -1,9 +1,16 @@
-// The character-level half of the Parser: a state machine that returns one
-// token per call. The states that collect a name or a number run over their
-// characters in one loop; the token's String then copies them straight from
-// the input. Every call is charged the lexeme buffer that a StringBuilder
-// collecting those characters would take (its first buffer and each
-// doubling), which nothing fills: the cost rule counts it, nothing reads it.
+// The character-level half of the Parser: next_token reads a token's first
+// character and hands each kind of token to a step of its own. The steps
+// that collect a name or a number run over their characters in one loop;
+// the token's String then copies them straight from the input. Every token
+// is charged the lexeme buffer that a StringBuilder collecting those
+// characters would take (objects/string_builder.h), which nothing fills:
+// the cost rule counts it, nothing reads it.
+//
+// Past the first character the cursor stays inside the text or on its NUL
+// (every character before it was read as something other than NUL), so the
+// steps that collect read the characters without the bounds test of
+// peek_char.
+#include "number_text/literal_digits.h"
 #include "objects/arena_run.h"
 #include "objects/error_message.h"
 #include "objects/number.h"
@@ -16,13 +23,9 @@ namespace {
 
 enum : unsigned char { BLANK = 1, IDENTIFIER_START = 2, DIGIT = 4, IDENTIFIER_PART = IDENTIFIER_START | DIGIT };
 
-// What LEX_START does with each byte: a token kind (EOF for NUL) is returned
-// at once; the other actions are above the largest kind.
-enum : unsigned char { LAST_TOKEN_KIND = COMMA, SKIP, TO_SLASH, TO_NAME, TO_NUMBER, UNSUPPORTED };
-
 struct ByteTable {
   unsigned char of[256];
-  unsigned char operator[](char c) const { return of[static_cast<unsigned char>(c)]; }
+  constexpr unsigned char operator[](char c) const { return of[static_cast<unsigned char>(c)]; }
 };
 
 constexpr ByteTable make_char_classes() {
@@ -39,15 +42,30 @@ constexpr ByteTable make_char_classes() {
 
 constexpr ByteTable CHAR_CLASSES = make_char_classes();
 
+}  // namespace
+
+constexpr bool Parser::is_blank(char c) { return CHAR_CLASSES[c] == BLANK; }
+
+constexpr bool Parser::is_identifier_start(char c) { return CHAR_CLASSES[c] == IDENTIFIER_START; }
+
+namespace {
+
+// What next_token does with each first character: a token kind (EOF for
+// NUL) is returned at once; the other actions are above the largest kind.
+enum : unsigned char { LAST_TOKEN_KIND = COMMA, SKIP, TO_SLASH, TO_NAME, TO_NUMBER, UNSUPPORTED };
+
+// Blank or '=': skipped. '/': a comment or DIV. Identifier start: a name.
+// Digit or '.': a number. NUL: EOF. ( ) * + , -: their token. Any other
+// byte: the unsupported-character error.
 constexpr ByteTable make_start_actions() {
   ByteTable table{};
   for (int c = 0; c < 256; ++c) {
-    const unsigned char char_class = CHAR_CLASSES.of[c];
-    if (char_class == BLANK)
+    const char ch = static_cast<char>(c);
+    if (Parser::is_blank(ch))
       table.of[c] = SKIP;
-    else if (char_class == IDENTIFIER_START)
+    else if (Parser::is_identifier_start(ch))
       table.of[c] = TO_NAME;
-    else if (char_class == DIGIT)
+    else if (Parser::is_digit(ch))
       table.of[c] = TO_NUMBER;
     else
       table.of[c] = UNSUPPORTED;
@@ -71,9 +89,25 @@ bool is_exponent_letter(char c) { return c == 'E' || c == 'e'; }
 
 }  // namespace
 
-bool Parser::is_blank(char c) { return CHAR_CLASSES[c] == BLANK; }
-
-bool Parser::is_identifier_start(char c) { return CHAR_CLASSES[c] == IDENTIFIER_START; }
+// The steps for names and numbers end the call (tail calls); the skipping
+// steps, after which the loop goes on, are inline, as a call that returns
+// into the loop would make every token pay for saving registers.
+Node* Parser::next_token() {
+  for (;;) {
+    const char c = read_char();
+    const unsigned char action = START_ACTIONS[c];
+    if (action <= LAST_TOKEN_KIND) return make_token(static_cast<TokenKind>(action));
+    if (action == TO_NUMBER) return read_number(char_pos - 1);
+    if (action == TO_NAME) return read_identifier(char_pos - 1);
+    if (action == SKIP) {
+      skip_blanks();
+    } else if (action == TO_SLASH) {
+      if (Node* token = read_slash()) return token;
+    } else {
+      raise_unsupported_char(c);
+    }
+  }
+}
 
 Node* Parser::make_token(TokenKind kind) {
   ArenaRun run;
@@ -82,6 +116,7 @@ Node* Parser::make_token(TokenKind kind) {
   return ::new (run.take() + node) Node(kind, nullptr, nullptr);
 }
 
+// The byte is charged its lexeme buffer, as a token is, before the message.
 void Parser::raise_unsupported_char(char c) {
   ArenaRun lexeme;
   StringBuilder::charge_buffers(lexeme, 0);
@@ -91,19 +126,53 @@ void Parser::raise_unsupported_char(char c) {
   raise_message({"Unsupported char :\"", text, "\""});
 }
 
-// Moves the cursor over the characters of `char_class`; the NUL belongs to
-// no class.
-void Parser::skip_while(unsigned char char_class) {
+// The rest of a run of blanks and '=' (the NUL ends it).
+inline void Parser::skip_blanks() {
   std::int32_t pos = char_pos;
-  while (CHAR_CLASSES[source_chars[pos]] & char_class) ++pos;
+  while (START_ACTIONS[source_chars[pos]] == SKIP) ++pos;
   char_pos = pos;
 }
 
-// The cursor stands on the character after the lexeme (read and put back).
-// The lexeme's String comes before the record that holds it, so the arena
-// fills in the order of the steps.
-Node* Parser::complete_identifier(std::int32_t start) {
-  const std::int32_t length = char_pos - start;
+// After a '/': "/*" and "//" start a comment, which is skipped (nullptr, or
+// EOF when it runs to the end of the text); any other byte, also NUL, is
+// read again and the '/' is DIV.
+inline Node* Parser::read_slash() {
+  const char c = read_char();
+  if (c == '*') return skip_block_comment();
+  if (c == '/') return skip_line_comment();
+  unread_char();
+  return make_token(DIV);
+}
+
+// Up to and with the next LF; EOF at a NUL.
+inline Node* Parser::skip_line_comment() {
+  char c;
+  while ((c = read_char()) != '\n') {
+    if (c == '\0') return make_token(EOF_TOKEN);
+  }
+  return nullptr;
+}
+
+// Up to and with the next "*/"; EOF at a NUL. A '*' not followed by '/' is
+// skipped like any other byte.
+inline Node* Parser::skip_block_comment() {
+  char c;
+  while (!((c = read_char()) == '*' && peek_char() == '/')) {
+    if (c == '\0') return make_token(EOF_TOKEN);
+  }
+  read_char();
+  return nullptr;
+}
+
+// The IDENTIFIER whose first character is at `start`: identifier parts up to
+// any other byte (the NUL belongs to no class). The lexeme's String comes
+// before the record that holds it, so the arena fills in the order of the
+// steps.
+Node* Parser::read_identifier(std::int32_t start) {
+  std::int32_t end = char_pos;
+  while (CHAR_CLASSES[source_chars[end]] & IDENTIFIER_PART) ++end;
+  char_pos = end;
+  const std::int32_t length = end - start;
   ArenaRun run;
   StringBuilder::charge_buffers(run, length);
   const String::Place name_at = String::place(run, length);
@@ -113,18 +182,51 @@ Node* Parser::complete_identifier(std::int32_t start) {
   return ::new (base + node_at) Node(IDENTIFIER, name, nullptr);
 }
 
-// `read` holds the digits the number states went over, or is null when the
-// lexeme has an exponent part (the Number then reads the text itself).
-Node* Parser::complete_number(std::int32_t start, const LiteralDigits* read) {
+// The NUMBER whose first character (a digit or '.') is at `start`: digits,
+// then '.' and digits, then 'E' or 'e' with '+', '-' or a digit and the
+// digits after it; each part is optional and the number ends at the first
+// byte that continues none. The digits before an exponent are read on the
+// way; with an exponent the Number reads the text itself.
+Node* Parser::read_number(std::int32_t start) {
+  char_pos = start;
+  LiteralDigits literal{};
+  read_digits(literal);
+  if (source_chars[char_pos] == '.') {
+    const std::int32_t fraction = ++char_pos;
+    read_digits(literal);
+    literal.scale = fraction - char_pos;
+  }
+  const bool has_exponent = is_exponent_letter(source_chars[char_pos]);
+  if (has_exponent) {
+    const char c = source_chars[++char_pos];
+    if (c == '+' || c == '-' || is_digit(c)) {
+      ++char_pos;
+      while (is_digit(source_chars[char_pos])) ++char_pos;
+    }
+  }
+  return complete_number(start, literal, has_exponent);
+}
+
+// Moves the cursor over a run of digits, adding them to `literal`. The
+// cursor is stored before the byte after the run is looked at, so the run's
+// loop need not keep that byte (it is read again).
+void Parser::read_digits(LiteralDigits& literal) {
+  char_pos = static_cast<std::int32_t>(literal.read(source_chars + char_pos) - source_chars);
+}
+
+// `read` holds the digits of the lexeme, which ends before the cursor; they
+// give its value unless it has an exponent part.
+Node* Parser::complete_number(std::int32_t start, LiteralDigits read, bool has_exponent) {
   const std::int32_t length = char_pos - start;
   ArenaRun run;
   StringBuilder::charge_buffers(run, length);
   const String::Place text_at = String::place(run, length);
-  if (!read || read->count == 0) {
-    // It may be malformed: the Number's step, which raises then, comes
-    // before the Node's, and the message needs the room the Node would take.
+  if (has_exponent || read.count == 0) {
+    // It may be malformed (a lone '.' too): the Number's step, which raises
+    // then, comes before the Node's, and the message needs the room the
+    // Node would take.
     const StringPtr text(String::build(run.take(), text_at, source_chars + start, length));
-    Number* number = read ? new Number(text, length, *read) : new Number(text, length);
+    Number* number = new Number(text, length);
     return new Node(NUMBER, number, nullptr);
   }
   // Digits with at most one point and no exponent are always a number.
@@ -132,139 +234,8 @@ Node* Parser::complete_number(std::int32_t start, const LiteralDigits* read) {
   const std::int32_t node_at = run.place_record<Node>();
   char* base = run.take();
   const StringPtr text(String::build(base, text_at, source_chars + start, length));
-  Number* number = ::new (base + number_at) Number(text, length, *read);
+  Number* number = ::new (base + number_at) Number(text, length, read);
   return ::new (base + node_at) Node(NUMBER, number, nullptr);
-}
-
-// Moves the cursor over a run of digits, adding them to `literal`.
-void Parser::read_digits(LiteralDigits& literal) {
-  char_pos = static_cast<std::int32_t>(literal.read(source_chars + char_pos) - source_chars);
-}
-
-// Past LEX_START the cursor stays inside the text or on its NUL (every
-// character before it was read as something other than NUL), so the states
-// that collect read the characters without the bounds test of peek_char.
-Node* Parser::next_token() {
-  std::int32_t start = 0;  // where the name or number began
-  LiteralDigits literal;   // a number's digits, read as the states go over them; set when one starts
-  LexState state = LEX_START;
-  bool collected = false;  // a name or number is complete; the cursor is on the byte after it
-  while (!collected) {
-    switch (state) {
-      // NUL: EOF. Blank or '=': skipped. '/': LEX_SLASH. Identifier start:
-      // LEX_NAME. Digit or '.': read again in LEX_INTEGER. ( ) * + , -: their
-      // token. Any other byte: the unsupported-character error.
-      case LEX_START: {
-        const char c = read_char();
-        const unsigned char action = START_ACTIONS[c];
-        if (action <= LAST_TOKEN_KIND) return make_token(static_cast<TokenKind>(action));
-        if (action == SKIP) break;
-        if (action == TO_SLASH) {
-          state = LEX_SLASH;
-        } else if (action == TO_NAME) {
-          start = char_pos - 1;
-          state = LEX_NAME;
-        } else if (action == TO_NUMBER) {
-          unread_char();
-          start = char_pos;
-          literal = LiteralDigits{};
-          state = LEX_INTEGER;
-        } else {
-          raise_unsupported_char(c);
-        }
-        break;
-      }
-      // LF: LEX_START. NUL: EOF. Any other byte: skipped.
-      case LEX_LINE_COMMENT: {
-        char c;
-        while ((c = read_char()) != '\n') {
-          if (c == '\0') return make_token(EOF_TOKEN);
-        }
-        state = LEX_START;
-        break;
-      }
-      // '*' followed by '/': both read, LEX_START. NUL: EOF. Any other byte,
-      // also a '*' not followed by '/': skipped.
-      case LEX_BLOCK_COMMENT: {
-        char c;
-        while (!((c = read_char()) == '*' && peek_char() == '/')) {
-          if (c == '\0') return make_token(EOF_TOKEN);
-        }
-        read_char();
-        state = LEX_START;
-        break;
-      }
-      // '*': LEX_BLOCK_COMMENT. '/': LEX_LINE_COMMENT. Any other byte, also
-      // NUL: read again, DIV.
-      case LEX_SLASH: {
-        const char c = read_char();
-        if (c == '*') {
-          state = LEX_BLOCK_COMMENT;
-        } else if (c == '/') {
-          state = LEX_LINE_COMMENT;
-        } else {
-          unread_char();
-          return make_token(DIV);
-        }
-        break;
-      }
-      // Identifier part: collected. Any other byte: the IDENTIFIER is complete.
-      case LEX_NAME:
-        skip_while(IDENTIFIER_PART);
-        collected = true;
-        break;
-      // '.': LEX_FRACTION. 'E' or 'e': LEX_EXPONENT_START. Digit: collected.
-      // Any other byte: the NUMBER is complete.
-      case LEX_INTEGER:
-        read_digits(literal);
-        if (source_chars[char_pos] == '.') {
-          state = LEX_FRACTION;
-        } else if (is_exponent_letter(source_chars[char_pos])) {
-          state = LEX_EXPONENT_START;
-        } else {
-          collected = true;
-          break;
-        }
-        ++char_pos;
-        break;
-      // 'E' or 'e': LEX_EXPONENT_START. Digit: collected. Any other byte,
-      // also a second '.': the NUMBER is complete.
-      case LEX_FRACTION: {
-        const std::int32_t fraction = char_pos;
-        read_digits(literal);
-        literal.scale = fraction - char_pos;
-        if (!is_exponent_letter(source_chars[char_pos])) {
-          collected = true;
-          break;
-        }
-        ++char_pos;
-        state = LEX_EXPONENT_START;
-        break;
-      }
-      // '+', '-' or digit: collected, LEX_EXPONENT_DIGITS. Any other byte:
-      // the NUMBER is complete.
-      case LEX_EXPONENT_START: {
-        const char c = peek_char();
-        if (c != '+' && c != '-' && !is_digit(c)) {
-          collected = true;
-          break;
-        }
-        ++char_pos;
-        state = LEX_EXPONENT_DIGITS;
-        break;
-      }
-      // Digit: collected. Any other byte: the NUMBER is complete.
-      case LEX_EXPONENT_DIGITS:
-        skip_while(DIGIT);
-        collected = true;
-        break;
-    }
-  }
-  if (state == LEX_NAME) return complete_identifier(start);
-  // The digits are read as far as LEX_FRACTION; with an exponent the Number
-  // reads the text itself.
-  const bool digits_read = state == LEX_INTEGER || state == LEX_FRACTION;
-  return complete_number(start, digits_read ? &literal : nullptr);
 }
 
 }  // namespace calc

@@ -43,23 +43,18 @@ Parser::Parser()
     : char_pos(0),
       token_pos(0),
       tokens(ObjectList::make()),
-      source_text(nullptr),
       source_chars(nullptr),
       source_length(0),
       token_slots(nullptr),
       last_token(0) {}
 
-Node* Parser::parse(StringPtr text) { return parse(text, text.str->length()); }
-
+// input, from the text: the token list first, then the grammar over it.
 Node* Parser::parse(StringPtr text, std::int32_t length) {
   tokenize(text, length);
-  return parse_top();
+  return parse_input();
 }
 
-void Parser::tokenize(StringPtr text) { tokenize(text, text.str->length()); }
-
 void Parser::tokenize(StringPtr text, std::int32_t length) {
-  source_text = text.str;
   source_chars = text.text();
   source_length = length;
   char_pos = 0;
@@ -72,13 +67,15 @@ void Parser::tokenize(StringPtr text, std::int32_t length) {
   last_token = tokens->count() - 1;
 }
 
-Node* Parser::peek_token(std::int32_t n) const {
-  const std::int32_t index = token_pos + n - 1;
-  return static_cast<Node*>(token_slots[index < last_token ? index : last_token].ptr);
+// input = sum EOF
+Node* Parser::parse_input() {
+  Node* tree = parse_sum();
+  if (!current_is(EOF_TOKEN)) raise_invalid_expression();
+  return tree;
 }
 
-// Small, so that the product loop takes its commonest case, a number,
-// without a call.
+// unary = (PLUS | MINUS) unary | primary. Small, so that the product loop
+// takes its commonest case, a number, without a call.
 inline Node* Parser::parse_unary() {
   Node* token = current_token();
   if (token->kind == NUMBER) return advance_token();  // what primary does with it
@@ -86,6 +83,7 @@ inline Node* Parser::parse_unary() {
   return parse_signed(token->kind);
 }
 
+// The (PLUS | MINUS) unary branch of unary: 0 + x or 0 - x.
 Node* Parser::parse_signed(TokenKind sign) {
   advance_token();
   Node* operand = parse_unary();
@@ -95,9 +93,9 @@ Node* Parser::parse_signed(TokenKind sign) {
   return new Node(sign, zero, operand);
 }
 
-// The product's loop is out of line and the sum's is not, so a sum of
-// plain numbers runs without a call per term. The loop starts at `op`, the
-// operator found after the first operand.
+// product = unary {(MULT | DIV) unary}. The product's loop is out of line
+// and the sum's is not, so a sum of plain numbers runs without a call per
+// term.
 inline Node* Parser::parse_product() {
   Node* left = parse_unary();
   if (!left) return nullptr;
@@ -105,6 +103,8 @@ inline Node* Parser::parse_product() {
   return is_product_operator(op) ? parse_product_operators(left, op) : left;
 }
 
+// The {(MULT | DIV) unary} loop of product, from `op`, the operator found
+// after the first operand.
 [[gnu::noinline]] Node* Parser::parse_product_operators(Node* left, TokenKind op) {
   do {
     advance_token();
@@ -116,6 +116,7 @@ inline Node* Parser::parse_product() {
   return left;
 }
 
+// sum = product {(PLUS | MINUS) product}
 inline Node* Parser::parse_sum() {
   Node* left = parse_product();
   if (!left) return nullptr;
@@ -130,12 +131,7 @@ inline Node* Parser::parse_sum() {
   return left;
 }
 
-Node* Parser::parse_top() {
-  Node* tree = parse_sum();
-  if (!current_is(EOF_TOKEN)) raise_invalid_expression();
-  return tree;
-}
-
+// primary = LEFT_PARENT sum any | IDENTIFIER [call-arguments] | NUMBER.
 // A NUMBER never gets here: unary takes it first.
 Node* Parser::parse_primary() {
   Node* token = current_token();
@@ -184,7 +180,8 @@ struct ArgumentChain {
   }
 };
 
-// Without the LEFT_PARENT there is no list and nothing is consumed.
+// call-arguments = LEFT_PARENT argument-list any. Without the LEFT_PARENT
+// there is no list and nothing is consumed.
 ObjectList* Parser::parse_call_arguments() {
   if (!current_is(LEFT_PARENT)) return nullptr;
   advance_token();
@@ -194,8 +191,9 @@ ObjectList* Parser::parse_call_arguments() {
   return arguments;
 }
 
-// Right-recursive: every level makes a list, the arguments are linked
-// through the levels, and the last level's list takes them all in order.
+// argument-list = empty | sum [COMMA argument-list]. Right-recursive: every
+// level makes a list, the arguments are linked through the levels, and the
+// last level's list takes them all in order.
 ObjectList* Parser::parse_argument_list(ArgumentChain& parsed) {
   ObjectList* list = ObjectList::make();
   ArgumentLink link = {parse_sum(), nullptr};
@@ -209,8 +207,8 @@ ObjectList* Parser::parse_argument_list(ArgumentChain& parsed) {
   return rest ? rest : parsed.fill(list);
 }
 
-// The [COMMA argument-list] part; without the COMMA there is no list and
-// nothing is consumed.
+// The [COMMA argument-list] part of argument-list; without the COMMA there
+// is no list and nothing is consumed.
 ObjectList* Parser::parse_argument_tail(ArgumentChain& parsed) {
   if (!current_is(COMMA)) return nullptr;
   advance_token();

@@ -5,44 +5,46 @@
 
 #include <cstdint>
 
+#include "number_text/literal_digits.h"
 #include "objects/node.h"
 #include "objects/object_list.h"
 #include "objects/string_object.h"
 
 namespace calc {
 
-struct LiteralDigits;
 struct ArgumentChain;
-
-enum LexState {
-  LEX_START,
-  LEX_LINE_COMMENT,
-  LEX_BLOCK_COMMENT,
-  LEX_SLASH,
-  LEX_NAME,
-  LEX_INTEGER,
-  LEX_FRACTION,
-  LEX_EXPONENT_START,
-  LEX_EXPONENT_DIGITS,
-};
 
 class Parser {
  public:
   Parser();
 
-  // The tree of `text`, or nullptr when it holds no expression. Raises a
-  // StringPtr for lexical and syntax errors.
-  Node* parse(StringPtr text);
-  // The same, for a text whose length the caller already knows.
+  // The tree of `text`, whose NUL stands at `length`, or nullptr when it
+  // holds no expression: tokenize, then parse_input. Raises a StringPtr for
+  // lexical and syntax errors.
   Node* parse(StringPtr text, std::int32_t length);
 
-  // Cuts the whole of `text` into the token list, ending with EOF.
-  void tokenize(StringPtr text);
+  // Cuts the whole of `text` into the token list, ending with EOF; the
+  // cursor stands on its first token.
   void tokenize(StringPtr text, std::int32_t length);
+  // The grammar over the token list.
+  Node* parse_input();
 
-  // Lexer.
+  // The token `n` places ahead, 1 being the cursor's own; `n` reaches at
+  // most the list's last token, EOF, which the cursor never passes.
+  Node* peek_token(std::int32_t n) const { return static_cast<Node*>(token_slots[token_pos + (n - 1)].ptr); }
+
+  // The next token of the text, EOF at and after its end.
   Node* next_token();
-  // NUL before the text and at or past its end.
+
+  // The character classes; the lexer's table of first characters is built
+  // from them.
+  static constexpr bool is_blank(char c);
+  static constexpr bool is_identifier_start(char c);
+  static constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+ private:
+  // Lexer. The character at the cursor; NUL before the text and at or past
+  // its end.
   char peek_char() const {
     return static_cast<std::uint32_t>(char_pos) < static_cast<std::uint32_t>(source_length) ? source_chars[char_pos]
                                                                                             : '\0';
@@ -53,32 +55,26 @@ class Parser {
     return c;
   }
   void unread_char() { --char_pos; }
-  static bool is_blank(char c);
-  static bool is_identifier_start(char c);
-  static bool is_digit(char c) { return c >= '0' && c <= '9'; }
   // A token without a name or number (an operator, a parenthesis, EOF).
   static Node* make_token(TokenKind kind);
-
-  const ObjectList& token_list() const { return *tokens; }
-
- private:
-  void skip_while(unsigned char char_class);
-  Node* complete_identifier(std::int32_t start);
+  void skip_blanks();
+  Node* read_slash();
+  Node* skip_line_comment();
+  Node* skip_block_comment();
+  Node* read_identifier(std::int32_t start);
+  Node* read_number(std::int32_t start);
   void read_digits(LiteralDigits& literal);
-  Node* complete_number(std::int32_t start, const LiteralDigits* read);
+  Node* complete_number(std::int32_t start, LiteralDigits read, bool has_exponent);
   [[noreturn]] static void raise_unsupported_char(char c);
 
   // Grammar.
-  Node* peek_token(std::int32_t n) const;
-  // peek_token(1): the cursor never leaves the list, so no clamping.
-  Node* current_token() const { return static_cast<Node*>(token_slots[token_pos].ptr); }
+  Node* current_token() const { return peek_token(1); }
   Node* advance_token() {
     Node* current = current_token();
     if (token_pos < last_token) ++token_pos;
     return current;
   }
   bool current_is(TokenKind kind) const { return current_token()->kind == kind; }
-  Node* parse_top();
   Node* parse_sum();
   Node* parse_product();
   Node* parse_product_operators(Node* left, TokenKind op);
@@ -92,7 +88,6 @@ class Parser {
   std::int32_t char_pos;
   std::int32_t token_pos;
   ObjectList* tokens;
-  String* source_text;
   // Cached, as the text never changes during a parse; the characters are
   // NUL-terminated at source_length.
   const char* source_chars;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "objects/arena_run.h"
 #include "objects/error_trap.h"
 #include "objects/number.h"
 #include "objects/object_list.h"
@@ -49,60 +50,20 @@ TEST_F(ArenaTest, AlignedRequestsStartOnTheirBoundary) {
   EXPECT_EQ(scratch_arena.used, 24);
 }
 
-TEST_F(ArenaTest, BuilderDoublesItsBufferWhenFull) {
-  StringBuilder builder;
-  for (int i = 0; i < 9; ++i) builder.append_char('a');
-  EXPECT_EQ(builder.capacity(), 10);
-  builder.append_char('b');
-  EXPECT_EQ(builder.capacity(), 20);
-  EXPECT_STREQ(builder.buffer(), "aaaaaaaaab");
-  EXPECT_STREQ(builder.to_string().text(), "aaaaaaaaab");
-}
-
-TEST_F(ArenaTest, AppendingALongTextDoublesStepByStep) {
-  const StringPtr text = StringPtr::from_text(std::string(100, 'x').c_str());
-  StringBuilder builder;
-  const std::int32_t before = scratch_arena.used;
-  builder.append(text);
-  EXPECT_EQ(builder.capacity(), 160);
-  EXPECT_EQ(builder.length(), 100);
-  EXPECT_EQ(scratch_arena.used - before, 20 + 40 + 80 + 160);
-}
-
-TEST_F(ArenaTest, InsertShiftsLaterElements) {
-  Number a(1), b(2), x(9);
-  ObjectList& front = *new ObjectList();
-  front.push(&a);
-  front.push(&b);
-  front.insert(&x, 0);
-  ObjectList& back = *new ObjectList();
-  back.push(&a);
-  back.push(&b);
-  back.insert(&x, 2);
-  ASSERT_EQ(front.count(), 3);
-  EXPECT_EQ(front.get(0), &x);
-  EXPECT_EQ(front.get(1), &a);
-  EXPECT_EQ(front.get(2), &b);
-  EXPECT_EQ(back.get(0), &a);
-  EXPECT_EQ(back.get(1), &b);
-  EXPECT_EQ(back.get(2), &x);
-}
-
-TEST_F(ArenaTest, StringsEqualOnlyOtherStringsWithTheSameCharacters) {
-  String& sin = *StringPtr::from_text("sin").str;
-  EXPECT_TRUE(sin.equals(*StringPtr::from_text("sin").str));
-  EXPECT_FALSE(sin.equals(*StringPtr::from_text("SIN").str));
-  EXPECT_FALSE(sin.equals(*StringPtr::from_text("sin ").str));
-  EXPECT_FALSE(sin.equals(*StringPtr::from_text("si").str));
-  EXPECT_FALSE(sin.equals(Number(0)));
-  EXPECT_TRUE(sin.equals_text("sin"));
-}
-
-TEST_F(ArenaTest, EqualsTextCostsOneStringPerComparison) {
-  String& name = *StringPtr::from_text("1234567").str;  // ends on a record boundary
-  const std::int32_t before = scratch_arena.used;
-  name.equals_text("atan2");
-  EXPECT_EQ(scratch_arena.used - before, 16 + 6);
+// A lexeme's buffers: 10 bytes, doubled while the characters and the NUL do
+// not fit.
+TEST_F(ArenaTest, LexemeBuffersDoubleWhileTheTextDoesNotFit) {
+  const struct {
+    std::int32_t length;
+    std::int32_t bytes;
+  } cases[] = {{0, 10}, {9, 10}, {10, 10 + 20}, {19, 10 + 20}, {20, 10 + 20 + 40}, {100, 10 + 20 + 40 + 80 + 160}};
+  for (const auto& c : cases) {
+    scratch_arena.reset();
+    ArenaRun run;
+    StringBuilder::charge_buffers(run, c.length);
+    run.take();
+    EXPECT_EQ(scratch_arena.used, c.bytes) << c.length;
+  }
 }
 
 TEST_F(ArenaTest, ConcatAndFromObject) {
@@ -116,10 +77,10 @@ TEST_F(ArenaTest, ConcatAndFromObject) {
 }
 
 TEST_F(ArenaTest, NumberTextConstructor) {
-  EXPECT_EQ(Number(StringPtr::from_text("2.")).value, 2.0);
-  EXPECT_EQ(Number(StringPtr::from_text("1E+3")).value, 1000.0);
-  EXPECT_EQ(raised_text([] { Number n(StringPtr::from_text("1e+")); }), "Invalid expression");
-  EXPECT_EQ(raised_text([] { Number n(StringPtr::from_text(".")); }), "Invalid expression");
+  EXPECT_EQ(Number(StringPtr::from_text("2."), 2).value, 2.0);
+  EXPECT_EQ(Number(StringPtr::from_text("1E+3"), 4).value, 1000.0);
+  EXPECT_EQ(raised_text([] { Number n(StringPtr::from_text("1e+"), 3); }), "Invalid expression");
+  EXPECT_EQ(raised_text([] { Number n(StringPtr::from_text("."), 1); }), "Invalid expression");
 }
 
 }  // namespace

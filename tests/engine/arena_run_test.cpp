@@ -73,6 +73,31 @@ TEST(ArenaRun, PlacesLikeSingleStepsAtEveryFillLevel) {
   }
 }
 
+// The single steps of the cost rule that the engine's records take as one
+// run: the oracles of String::make, ObjectList::make and
+// StringBuilder::charge_buffers.
+void string_step_by_step(std::int32_t length) {
+  scratch_arena.allocate(sizeof(String), ARENA_RECORD_ALIGNMENT);  // the record
+  scratch_arena.allocate(length + 1);                              // its characters and NUL
+}
+void object_list_step_by_step() {
+  scratch_arena.allocate(sizeof(ObjectList), ARENA_RECORD_ALIGNMENT);   // the record
+  scratch_arena.allocate(sizeof(Ref<Object>), ARENA_RECORD_ALIGNMENT);  // its first slot
+}
+// The buffers of a builder to which `length` characters are appended one by
+// one: the first, and a twice as large one whenever a character and the NUL
+// no longer fit.
+void builder_buffers_step_by_step(std::int32_t length) {
+  std::int32_t capacity = StringBuilder::INITIAL_CAPACITY;
+  scratch_arena.allocate(capacity);
+  for (std::int32_t appended = 1; appended <= length; ++appended) {
+    if (appended + 1 > capacity) {
+      capacity *= 2;
+      scratch_arena.allocate(capacity);
+    }
+  }
+}
+
 // The records that use a run, against the same records made step by step.
 // Eight fill levels cover every rounding; the last ones the edge.
 TEST(ArenaRun, RecordsTakeTheBytesOfTheirSingleSteps) {
@@ -85,7 +110,7 @@ TEST(ArenaRun, RecordsTakeTheBytesOfTheirSingleSteps) {
   };
   for (std::int32_t fill : {0, 1, 2, 3, 4, 5, 6, 7, usable - 60, usable - 41, usable - 40, usable - 17}) {
     for (std::int32_t length = 0; length <= 26; ++length) {
-      const std::int32_t single = used_after(fill, [&] { new String(text, length); });
+      const std::int32_t single = used_after(fill, [&] { string_step_by_step(length); });
       EXPECT_EQ(used_after(fill, [&] { String::make(text, length); }), single) << fill << ", " << length;
       String* made = nullptr;
       used_after(fill, [&] { made = String::make(text, length); });
@@ -94,7 +119,7 @@ TEST(ArenaRun, RecordsTakeTheBytesOfTheirSingleSteps) {
         EXPECT_EQ(made->text(), reinterpret_cast<char*>(made) + sizeof(String));
       }
 
-      const std::int32_t builder = used_after(fill, [&] { StringBuilder().append(text, length); });
+      const std::int32_t builder = used_after(fill, [&] { builder_buffers_step_by_step(length); });
       EXPECT_EQ(used_after(fill,
                            [&] {
                              ArenaRun run;
@@ -104,7 +129,8 @@ TEST(ArenaRun, RecordsTakeTheBytesOfTheirSingleSteps) {
                 builder)
           << fill << ", " << length;
     }
-    EXPECT_EQ(used_after(fill, [] { ObjectList::make(); }), used_after(fill, [] { new ObjectList(); })) << fill;
+    EXPECT_EQ(used_after(fill, [] { ObjectList::make(); }), used_after(fill, [] { object_list_step_by_step(); }))
+        << fill;
   }
 }
 

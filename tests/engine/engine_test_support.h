@@ -37,13 +37,29 @@ class FreshParse : EmptiedArena {
   const char* trapped(Step&& step) {
     return calc::run_trapped(step);
   }
+  // The input up to its first NUL, as an arena String.
+  static calc::StringPtr text_of(const std::string& input) { return calc::StringPtr::from_text(input.c_str()); }
   const char* tokenize(const std::string& input) {
-    return trapped([&] { parser.tokenize(calc::StringPtr::from_text(input.c_str())); });
+    return trapped([&] {
+      const calc::StringPtr text = text_of(input);
+      parser.tokenize(text, text.str->length());
+    });
   }
   // `tree` gets the tree of `input`, or nullptr for none or an error.
   const char* parse(const std::string& input, calc::Node*& tree) {
     tree = nullptr;
-    return trapped([&] { tree = parser.parse(calc::StringPtr::from_text(input.c_str())); });
+    return trapped([&] {
+      const calc::StringPtr text = text_of(input);
+      tree = parser.parse(text, text.str->length());
+    });
+  }
+  // The token list, once tokenize has made it and before parse_tokens
+  // moves the cursor: the tokens up to EOF.
+  calc::Node* token(std::int32_t index) const { return parser.peek_token(index + 1); }
+  // The tree of the token list that tokenize made.
+  const char* parse_tokens(calc::Node*& tree) {
+    tree = nullptr;
+    return trapped([&] { tree = parser.parse_input(); });
   }
   // Parses `input` and evaluates its tree, if any, into `value`.
   const char* evaluate(const std::string& input, bool degrees, double& value, bool& has_tree) {

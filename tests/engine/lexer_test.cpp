@@ -15,9 +15,8 @@ std::string tokens_of(const std::string& input) {
   calc_test::FreshParse fresh;
   if (const char* message = fresh.tokenize(input)) return message;
   std::string out;
-  const ObjectList& tokens = fresh.parser.token_list();
-  for (std::int32_t i = 0; i < tokens.count(); ++i) {
-    const Node& token = *static_cast<const Node*>(tokens.get(i));
+  for (std::int32_t i = 0; i == 0 || fresh.token(i - 1)->kind != EOF_TOKEN; ++i) {
+    const Node& token = *fresh.token(i);
     if (!out.empty()) out += ' ';
     char value[64];
     switch (token.kind) {

@@ -28,16 +28,18 @@ double full_conversion(const std::string& text) {
 
 double through_text_constructor(const std::string& text) {
   scratch_arena.reset();
-  return Number(StringPtr::from_text(text.c_str())).value;
+  return Number(StringPtr::from_text(text.c_str()), static_cast<std::int32_t>(text.size())).value;
 }
 
 double through_lexer(const std::string& text) {
   calc_test::FreshParse fresh;
-  const Parser& parser = fresh.parser;
-  EXPECT_EQ(fresh.tokenize(text), nullptr) << text;
-  const Node& token = *static_cast<const Node*>(parser.token_list().get(0));
+  if (const char* message = fresh.tokenize(text)) {
+    ADD_FAILURE() << text << ": " << message;
+    return -1.0;
+  }
+  const Node& token = *fresh.token(0);
   EXPECT_EQ(token.kind, NUMBER) << text;
-  EXPECT_EQ(parser.token_list().count(), 2) << text;
+  EXPECT_EQ(fresh.token(1)->kind, EOF_TOKEN) << text;
   return static_cast<const Number*>(token.left.ptr)->value;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine_test_support.h"
 
@@ -120,9 +121,10 @@ INSTANTIATE_TEST_SUITE_P(Parser, ParserTable, ::testing::ValuesIn(PARSE_CASES));
 
 TEST(Parser, PrefixSignsAreZeroPlusOrMinusX) {
   calc_test::FreshParse fresh;
-  const Parser& parser = fresh.parser;
+  ASSERT_EQ(fresh.tokenize("-x"), nullptr);
+  Node* const x_token = fresh.token(1);
   Node* tree;
-  ASSERT_EQ(fresh.parse("-x", tree), nullptr);
+  ASSERT_EQ(fresh.parse_tokens(tree), nullptr);
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(tree->kind, MINUS);
   const Node& zero = *static_cast<const Node*>(tree->left.ptr);
@@ -130,22 +132,23 @@ TEST(Parser, PrefixSignsAreZeroPlusOrMinusX) {
   const Node& x = *static_cast<const Node*>(tree->right.ptr);
   EXPECT_EQ(x.kind, IDENTIFIER);
   // Leaves are the token objects themselves.
-  EXPECT_EQ(&x, parser.token_list().get(1));
+  EXPECT_EQ(&x, x_token);
 }
 
 TEST(Parser, CallTakesOverTheIdentifiersNameAndKeepsArgumentOrder) {
   calc_test::FreshParse fresh;
-  const Parser& parser = fresh.parser;
+  ASSERT_EQ(fresh.tokenize("f(1,2,3"), nullptr);
+  const Node& identifier = *fresh.token(0);
+  const Node* const numbers[] = {fresh.token(2), fresh.token(4), fresh.token(6)};
   Node* tree;
-  ASSERT_EQ(fresh.parse("f(1,2,3", tree), nullptr);
+  ASSERT_EQ(fresh.parse_tokens(tree), nullptr);
   ASSERT_NE(tree, nullptr);
   ASSERT_EQ(tree->kind, FUNC);
-  const Node& identifier = *static_cast<const Node*>(parser.token_list().get(0));
   EXPECT_EQ(tree->left.ptr, identifier.left.ptr);
   const ObjectList& arguments = *static_cast<const ObjectList*>(tree->right.ptr);
   ASSERT_EQ(arguments.count(), 3);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(static_cast<const Node*>(arguments.get(i)), parser.token_list().get(2 + 2 * i)) << i;
+    EXPECT_EQ(static_cast<const Node*>(arguments.get(i)), numbers[i]) << i;
   }
 }
 
@@ -153,7 +156,9 @@ TEST(Parser, CallTakesOverTheIdentifiersNameAndKeepsArgumentOrder) {
 // takes its slots as if each argument were put in front of the list of
 // those after it: the arena holds the same bytes as that rule's steps,
 // taken with the list's own operations, for every length with and without
-// a trailing comma after at least one argument.
+// a trailing comma after at least one argument. Putting an item in front
+// doubles the slots at the same counts as pushing it, so the reference
+// pushes.
 TEST(Parser, ArgumentListTakesTheBytesOfPuttingEachArgumentInFront) {
   for (int count = 0; count <= 40; ++count) {
     for (const bool trailing_comma : {false, true}) {
@@ -162,28 +167,27 @@ TEST(Parser, ArgumentListTakesTheBytesOfPuttingEachArgumentInFront) {
       for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + std::to_string(i);
       if (trailing_comma) text += ",";
       text += ")";
-      scratch_arena.reset();
-      Parser reference;
-      reference.tokenize(StringPtr::from_text(text.c_str()));
-      const int levels = count == 0 ? 1 : count + (trailing_comma ? 1 : 0);
-      ObjectList* last = nullptr;
-      for (int level = 0; level < levels; ++level) last = ObjectList::make();
-      if (count > 0 && !trailing_comma) last->push(reference.token_list().get(2 * count));
-      for (int i = count - (trailing_comma ? 1 : 2); i >= 0; --i)
-        last->insert(reference.token_list().get(2 + 2 * i), 0);
-      const std::int32_t expected_bytes = scratch_arena.used;
+      const std::int32_t expected_bytes = [&] {
+        calc_test::FreshParse reference;
+        reference.tokenize(text);
+        const int levels = count == 0 ? 1 : count + (trailing_comma ? 1 : 0);
+        ObjectList* last = nullptr;
+        for (int level = 0; level < levels; ++level) last = ObjectList::make();
+        for (int i = 0; i < count; ++i) last->push(reference.token(2 + 2 * i));
+        return scratch_arena.used;
+      }();
 
-      scratch_arena.reset();
-      Parser parser;
-      Node* tree = parser.parse(StringPtr::from_text(text.c_str()));
+      calc_test::FreshParse fresh;
+      ASSERT_EQ(fresh.tokenize(text), nullptr) << text;
+      std::vector<const Node*> numbers;
+      for (int i = 0; i < count; ++i) numbers.push_back(fresh.token(2 + 2 * i));
+      Node* tree;
+      ASSERT_EQ(fresh.parse_tokens(tree), nullptr) << text;
       EXPECT_EQ(scratch_arena.used, expected_bytes + static_cast<std::int32_t>(sizeof(Node)))
           << text;  // + the FUNC Node
       const ObjectList& arguments = *static_cast<const ObjectList*>(tree->right.ptr);
-      ASSERT_EQ(arguments.count(), count) << text;
-      EXPECT_EQ(arguments.capacity(), last->capacity()) << text;
-      for (int i = 0; i < count; ++i) {
-        EXPECT_EQ(arguments.get(i), parser.token_list().get(2 + 2 * i)) << text << " argument " << i;
-      }
+      ASSERT_EQ(arguments.count(), count) << text;  // the count sets the capacity too
+      for (int i = 0; i < count; ++i) EXPECT_EQ(arguments.get(i), numbers[i]) << text << " argument " << i;
     }
   }
 }
