@@ -11,7 +11,7 @@ import { expectNoConsoleErrors, openPage, resultText, startBrowser } from './sup
 import { inEachEngine } from './support/engines.mjs';
 import { SINGLE_FILE, SITE } from './support/paths.mjs';
 
-const SITE_LIMIT = 100 * 1024;
+const SITE_LIMIT = 90 * 1024;
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 let browser;
@@ -19,7 +19,7 @@ before(async () => { browser = await startBrowser(); });
 after(() => browser.close());
 
 describe('the built files', () => {
-  test('the whole site is at most 100 KB before compression', () => {
+  test('the whole site is at most 90 KB before compression', () => {
     const files = readdirSync(SITE).map((name) => [name, statSync(join(SITE, name)).size]);
     const total = files.reduce((sum, [, size]) => sum + size, 0);
     console.log(`site: ${total} bytes in ${files.length} files; single file ${statSync(SINGLE_FILE).size} bytes`);
