@@ -95,11 +95,9 @@ function esbuild(...args) {
 }
 
 // The page's modules as one script, from the entry module in pageDir.
-function bundle(pageDir) {
-  const script = esbuild(join(pageDir, ENTRY), '--bundle', '--format=esm');
-  if (/<\/script/i.test(script)) throw new Error('build_site: the script holds "</script"');
-  return script;
-}
+// esbuild writes "</script" in strings as "<\/script", so the single file
+// can hold the script in its script element.
+const bundle = (pageDir) => esbuild(join(pageDir, ENTRY), '--bundle', '--format=esm');
 
 const minifiedCss = (name) => esbuild(join(options.page, name));
 
