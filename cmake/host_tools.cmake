@@ -1,7 +1,8 @@
-# Tools that run during the build (make_icon, page_texts) must run on the build machine.
-# A native build makes them as ordinary targets. A cross build makes them in a
-# separate CMake build under build/<preset>/host-tools with the build
-# machine's own compiler, since the project's compiler targets Windows.
+# Tools that run during the build (make_icon, page_texts) must run on the
+# build machine. A native build makes them as ordinary targets. A cross build
+# makes them in a separate CMake build under build/<preset>/host-tools with
+# the build machine's own compiler, since the project's compiler targets
+# Windows or WebAssembly.
 include_guard(GLOBAL)
 include(ExternalProject)
 
