@@ -24,7 +24,7 @@ fuzz      clang libclang-rt-14-dev
 win32     g++-mingw-w64-i686-win32 binutils-mingw-w64-i686
 wine      wine wine32:i386 fonts-wine
 e2e       wine wine32:i386 fonts-wine xvfb x11-apps libx11-6 imagemagick python3
-web       emscripten nodejs python3
+web       emscripten nodejs esbuild python3
 webtest   chromium firefox-esr webkit2gtk-driver xvfb nodejs npm python3
 measure   debootstrap
 '

@@ -1,6 +1,8 @@
 // Assembles the page (web/page) and the module into the served site and
 // into one self-contained HTML file that works opened from disk: the style
 // sheet, the JavaScript modules, the icons and the module's bytes inlined.
+// esbuild bundles the modules, from main.js and whatever it imports, into
+// one minified script, and minifies the style sheet and the service worker.
 // The page's texts are written in here from the window's (web/page_texts.cpp
 // writes them out), so the first paint needs no script; the served site also
 // gets its manifest and a service worker that keeps this build's files for
@@ -9,9 +11,11 @@
 // node build_site.mjs --page DIR --wasm FILE --icon-32 PIXELS --icon-16 PIXELS
 //                     --texts page_texts.json
 //                     --service-worker FILE --site DIR --single FILE
+//                     [--esbuild PROGRAM]   (default: esbuild on the PATH)
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { basename, join } from 'node:path';
+import { cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { basename, dirname, extname, join } from 'node:path';
 import { parseArgs } from 'node:util';
 
 import { encodePng, iconPixels, scalePixelArt } from './pixel_art.mjs';
@@ -19,8 +23,9 @@ import { SITE_CSP } from './site_policy.mjs';
 
 const OPTIONS = ['page', 'wasm', 'icon-32', 'icon-16', 'texts', 'service-worker', 'site', 'single'];
 const { values: options } = parseArgs({
-  options: Object.fromEntries(OPTIONS.map((name) => [name, { type: 'string' }])),
+  options: Object.fromEntries([...OPTIONS, 'esbuild'].map((name) => [name, { type: 'string' }])),
 });
+options.esbuild ??= 'esbuild';
 for (const name of OPTIONS) {
   if (!options[name]) throw new Error(`build_site: --${name} is missing`);
 }
@@ -39,8 +44,6 @@ export async function wasmSource() {
 `,
   'offline.js': () => '\nexport function keepOffline() {}\n',
 };
-const IMPORT = /^import \{[^}]*\} from '\.\/([\w.]+\.js)';\n/gm;
-const DECLARATION = /^(?:export )?(?:async )?(?:function|class|const|let)\s+(\w+)/gm;
 const PLACEHOLDER = /\{\{(\w+)(?::(\w+))?\}\}/g;
 
 const art32 = iconPixels(readFileSync(options['icon-32'], 'utf8'));
@@ -83,14 +86,20 @@ function replaceOnce(text, search, replacement) {
   return text.replace(search, () => replacement);
 }
 
-// The modules in an order where each comes after those it imports.
-function moduleOrder(name, seen = new Set(), order = []) {
-  if (seen.has(name)) return order;
-  seen.add(name);
-  for (const [, imported] of readPage(name).matchAll(IMPORT)) moduleOrder(imported, seen, order);
-  order.push(name);
-  return order;
+// esbuild's output for these arguments. The target is the syntax the
+// page's modules use: minifying writes nothing newer.
+function esbuild(...args) {
+  return execFileSync(options.esbuild, [...args, '--minify', '--target=es2020', '--charset=ascii',
+                                         '--legal-comments=none', '--log-level=warning'],
+                      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'inherit'], maxBuffer: 64 << 20 });
 }
+
+// The page's modules as one script, from the entry module in pageDir.
+// esbuild writes "</script" in strings as "<\/script", so the single file
+// can hold the script in its script element.
+const bundle = (pageDir) => esbuild(join(pageDir, ENTRY), '--bundle', '--format=esm');
+
+const minifiedCss = (name) => esbuild(join(options.page, name));
 
 const SCRIPT_TAG = `<script type="module" src="${ENTRY}"></script>`;
 
@@ -115,15 +124,17 @@ function manifest() {
 }
 
 // The site's files but the service worker, which caches them under a name
-// made from their contents: a new build is a new cache.
+// made from their contents: a new build is a new cache. The modules are in
+// the one bundled script; other files of the page are copied.
 function siteFiles() {
   const files = new Map();
-  for (const name of readdirSync(options.page)) if (name !== 'index.html') files.set(name, readFileSync(join(options.page, name)));
-  // Each module is fetched in parallel with the others and the module,
-  // instead of one import level after another.
-  const preloads = moduleOrder(ENTRY).filter((name) => name !== ENTRY)
-    .map((name) => `<link rel="modulepreload" href="${name}">\n`).join('');
-  files.set('index.html', Buffer.from(replaceOnce(pageHtml(SITE_CSP), SCRIPT_TAG, preloads + SCRIPT_TAG)));
+  for (const name of readdirSync(options.page)) {
+    const kind = extname(name);
+    if (name === 'index.html' || kind === '.js') continue;
+    files.set(name, kind === '.css' ? Buffer.from(minifiedCss(name)) : readFileSync(join(options.page, name)));
+  }
+  files.set(ENTRY, Buffer.from(bundle(options.page)));
+  files.set('index.html', Buffer.from(pageHtml(SITE_CSP)));
   files.set('calc_module.wasm', wasm);
   files.set(MANIFEST, Buffer.from(manifest()));
   for (const [name, png] of Object.entries(icons)) files.set(name, png);
@@ -136,10 +147,10 @@ function buildHash(files) {
   return hash.digest('hex').slice(0, 16);
 }
 
+// The minified worker after its constants, BUILD and FILES.
 function serviceWorker(files) {
-  const template = readFileSync(options['service-worker'], 'utf8');
   const constants = `const BUILD = '${buildHash(files)}';\nconst FILES = ${JSON.stringify(['./', ...files.keys()])};\n`;
-  return replaceOnce(template, '// BUILD and FILES are written here by build_site.mjs.\n', constants);
+  return constants + esbuild(options['service-worker']);
 }
 
 function writeSite() {
@@ -150,23 +161,21 @@ function writeSite() {
   for (const [name, bytes] of files) writeFileSync(join(options.site, name), bytes);
 }
 
-// One module script: the page's modules share one scope, without their
-// import lines and export keywords. Their top-level names must differ.
-function bundle() {
-  const declared = new Map();
-  const parts = moduleOrder(ENTRY).map((name) => {
-    const source = SINGLE_FILE_MODULES[name]?.(wasm) ?? readPage(name);
-    for (const [, declaredName] of source.matchAll(DECLARATION)) {
-      if (declared.has(declaredName)) {
-        throw new Error(`build_site: ${declaredName} is declared in ${declared.get(declaredName)} and ${name}`);
-      }
-      declared.set(declaredName, name);
+// The single file's script: the page's modules with those of
+// SINGLE_FILE_MODULES replaced, bundled from a copy of the page beside the
+// single file.
+function singleFileScript() {
+  const copy = mkdtempSync(join(dirname(options.single), 'single-file-page-'));
+  try {
+    cpSync(options.page, copy, { recursive: true });
+    for (const [name, source] of Object.entries(SINGLE_FILE_MODULES)) {
+      if (!existsSync(join(copy, name))) throw new Error(`build_site: the page has no ${name} to replace`);
+      writeFileSync(join(copy, name), source(wasm));
     }
-    return `// ${name}\n` + source.replace(IMPORT, '').replace(/^export /gm, '');
-  });
-  const script = parts.join('\n');
-  if (/<\/script/i.test(script)) throw new Error('build_site: the script holds "</script"');
-  return script;
+    return bundle(copy);
+  } finally {
+    rmSync(copy, { recursive: true, force: true });
+  }
 }
 
 const sha256 = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
@@ -174,8 +183,8 @@ const sha256 = (text) => `'sha256-${createHash('sha256').update(text).digest('ba
 // The single file allows its own inline script and style by their hashes
 // and, opened from disk, loads nothing: no manifest, no preload.
 function writeSingleFile() {
-  const css = `\n${readPage('calc.css')}`;
-  const script = `\n${bundle()}`;
+  const css = minifiedCss('calc.css');
+  const script = singleFileScript();
   const csp = [
     "default-src 'none'", `script-src ${sha256(script)} 'wasm-unsafe-eval'`, `style-src ${sha256(css)}`,
     'img-src data:', "base-uri 'none'", "form-action 'none'", "require-trusted-types-for 'script'", "trusted-types 'none'",

@@ -1,17 +1,15 @@
-// The texts the page shows, as JSON for web/build_site.mjs, from a module
-// that web/page_texts.mjs runs at build time. Compiled by the page's own
-// toolchain, so that its build line names the compiler that built the page;
-// the link texts are split by the window's own split_link_text.
+// page_texts OUT.json TOOLCHAIN: writes the texts the page shows, as JSON for
+// web/build_site.mjs. A tool of the build machine; the web build names the
+// toolchain that builds the page (its Emscripten version, as CMake found
+// it), which the page's build line gives after the window's label. The
+// link texts are split by the window's own split_link_text.
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "link_text.h"
 #include "settings.h"
 #include "shown_texts.h"
-
-#define CALC_STRING(x) #x
-#define CALC_VERSION_STRING(major, minor, tiny) CALC_STRING(major) "." CALC_STRING(minor) "." CALC_STRING(tiny)
-#define CALC_PAGE_BUILD_LINK_TEXT \
-  CALC_BUILD_LABEL ":Emscripten " CALC_VERSION_STRING(__EMSCRIPTEN_major__, __EMSCRIPTEN_minor__, __EMSCRIPTEN_tiny__)
 
 namespace {
 
@@ -35,14 +33,14 @@ bool append_json_string(std::string& json, const std::string& text) {
   return true;
 }
 
-bool append_text(std::string& json, const ShownText& shown) {
-  if (!append_json_string(json, shown.name)) return false;
+bool append_text(std::string& json, const char* name, const std::string& text, bool is_link) {
+  if (!append_json_string(json, name)) return false;
   json += ": ";
-  if (!shown.link) return append_json_string(json, shown.text);
+  if (!is_link) return append_json_string(json, text);
   static LinkText link;  // 1000 bytes: not on the stack
-  split_link_text(shown.text, link);
+  split_link_text(text.c_str(), link);
   json += "{\"text\": ";
-  if (!append_json_string(json, shown.text)) return false;
+  if (!append_json_string(json, text)) return false;
   json += ", \"label\": ";
   if (!append_json_string(json, std::string(link.text, link.split))) return false;
   json += ", \"name\": ";
@@ -51,24 +49,42 @@ bool append_text(std::string& json, const ShownText& shown) {
   return true;
 }
 
-}  // namespace
-
-extern "C" {
-
 // One JSON object, name to text or, for a link text, to {text, label, name}:
-// its window text and what the window draws of it; "" if a text is not plain
-// ASCII.
-const char* page_texts_json() {
-  static std::string json;
+// its window text and what the window draws of it. False if a text is not
+// plain ASCII.
+bool page_texts_json(const std::string& toolchain, std::string& json) {
   json = "{\n";
-  const ShownText page_build_line = {"CALC_PAGE_BUILD_LINK_TEXT", CALC_PAGE_BUILD_LINK_TEXT, true};
-  for (int i = 0; i <= SHOWN_TEXT_COUNT; ++i) {
+  for (int i = 0; i < SHOWN_TEXT_COUNT; ++i) {
+    const ShownText& shown = shown_texts[i];
     json += "  ";
-    if (!append_text(json, i < SHOWN_TEXT_COUNT ? shown_texts[i] : page_build_line)) return "";
-    json += i < SHOWN_TEXT_COUNT ? ",\n" : "\n";
+    if (!append_text(json, shown.name, shown.text, shown.link)) return false;
+    json += ",\n";
   }
-  json += "}\n";
-  return json.c_str();
+  const std::string build_line = std::string(CALC_BUILD_LABEL) + ":" + toolchain;
+  json += "  ";
+  if (!append_text(json, "CALC_PAGE_BUILD_LINK_TEXT", build_line, true)) return false;
+  json += "\n}\n";
+  return true;
 }
 
-}  // extern "C"
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: page_texts OUT.json TOOLCHAIN\n");
+    return 2;
+  }
+  std::string json;
+  if (!page_texts_json(argv[2], json)) {
+    std::fprintf(stderr, "page_texts: a text is not plain ASCII\n");
+    return 1;
+  }
+  std::ofstream out(argv[1], std::ios::binary);
+  out << json;
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "page_texts: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}

@@ -2,7 +2,7 @@
 // from them, so that after one visit the page opens and calculates without
 // a network. The cache is named after a hash of the files: a new build
 // installs on the next visit, takes over at once and deletes the old cache.
-// BUILD and FILES are written here by build_site.mjs.
+// build_site.mjs writes BUILD and FILES before it.
 const CACHE_PREFIX = 'sorvane-calc-';
 const CACHE = CACHE_PREFIX + BUILD;
 

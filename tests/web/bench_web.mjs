@@ -6,14 +6,15 @@
 //
 //   node bench_web.mjs [--runs N]      (after cmake --build build/web)
 import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync, rmSync } from 'node:fs';
+import { copyFileSync, cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 
 import { openPage, startBrowser } from './support/browser.mjs';
 import { loadProbe } from './support/engine.mjs';
-import { ROOT } from './support/paths.mjs';
+import { MODULE, ROOT } from './support/paths.mjs';
+import { serveDirectory } from '../../web/serve_site.mjs';
 
 const { values: options } = parseArgs({ options: { runs: { type: 'string', default: '5' } } });
 const RUNS = Number(options.runs);
@@ -47,8 +48,19 @@ function nativeTimes() {
   return times;
 }
 
-// In the page: a second instance of the page's own module (same files), so
-// the page's state stays untouched. Times the module call alone (input
+// The site has the page's modules bundled into one script; the timings
+// import the page's engine.js as written, served beside the built module.
+async function serveModules() {
+  const folder = mkdtempSync(join(tmpdir(), 'calc-bench-'));
+  cpSync(join(ROOT, 'web/page'), folder, { recursive: true });
+  copyFileSync(MODULE, join(folder, 'calc_module.wasm'));
+  writeFileSync(join(folder, 'index.html'), '<!doctype html><title>modules</title>\n');
+  const { server, url } = await serveDirectory(folder);
+  return { url, close: () => { server.close(); rmSync(folder, { recursive: true, force: true }); } };
+}
+
+// In a page beside the page's modules: their engine and the module. Times
+// the module call alone (input
 // already in the module) and the page's whole calculate (text conversion
 // both ways included), each as the median of `runs` runs of >= 200 ms.
 async function browserTimes(page, rows, runs) {
@@ -101,9 +113,11 @@ const format = (value, digits = 0) => (value === undefined ? '' : value.toFixed(
 const rows = await benchRows();
 const native = nativeTimes();
 const browser = await startBrowser();
+const modules = await serveModules();
 try {
   const context = await browser.newContext();
-  const page = await openPage(context, browser.siteUrl);
+  const page = await context.newPage();
+  await page.goto(modules.url);
   const version = await page.evaluate(() => navigator.userAgent.match(/Chrome\/([\d.]+)/)?.[1]);
   const measured = await browserTimes(page, rows, RUNS);
   await context.close();
@@ -120,5 +134,6 @@ try {
   console.log(`\nNavigation to first result (median of ${RUNS * 2}, fresh browser context each):`);
   console.log(`served site on 127.0.0.1: ${format(served, 1)} ms; single file from disk: ${format(single, 1)} ms`);
 } finally {
+  modules.close();
   await browser.close();
 }

@@ -2,16 +2,20 @@
 // no server and no network (in every engine), and an accessibility scan
 // with axe-core (in chromium).
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { expectNoConsoleErrors, openPage, resultText, startBrowser } from './support/browser.mjs';
 import { inEachEngine } from './support/engines.mjs';
-import { SINGLE_FILE, SITE } from './support/paths.mjs';
+import { ROOT, SINGLE_FILE, SITE } from './support/paths.mjs';
+import { buildSite } from './support/site_build.mjs';
+import { serveDirectory } from '../../web/serve_site.mjs';
 
-const SITE_LIMIT = 100 * 1024;
+const SITE_LIMIT = 90 * 1024;
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 let browser;
@@ -19,7 +23,7 @@ before(async () => { browser = await startBrowser(); });
 after(() => browser.close());
 
 describe('the built files', () => {
-  test('the whole site is at most 100 KB before compression', () => {
+  test('the whole site is at most 90 KB before compression', () => {
     const files = readdirSync(SITE).map((name) => [name, statSync(join(SITE, name)).size]);
     const total = files.reduce((sum, [, size]) => sum + size, 0);
     console.log(`site: ${total} bytes in ${files.length} files; single file ${statSync(SINGLE_FILE).size} bytes`);
@@ -39,6 +43,43 @@ describe('the built files', () => {
     const outside = requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:'));
     assert.deepEqual(outside, []);
     expectNoConsoleErrors(page);
+    await context.close();
+  });
+
+  // The modules are bundled, not joined into one scope: an import over
+  // several lines, a re-export and a top-level name that two modules
+  // declare (main.js has a byId too) make a working page, served and
+  // from disk.
+  test('modules that import over several lines, re-export and share a name make a working page', async (t) => {
+    const pageFolder = mkdtempSync(join(tmpdir(), 'calc-page-'));
+    t.after(() => rmSync(pageFolder, { recursive: true, force: true }));
+    cpSync(join(ROOT, 'web/page'), pageFolder, { recursive: true });
+    const main = readFileSync(join(pageFolder, 'main.js'), 'utf8');
+    const edited = main.replace("import { AboutBox } from './about.js';\n", "import {\n  AboutBox,\n} from './about.js';\n")
+      .replace("from './result_box.js';", "from './boxes.js';");
+    assert.equal(edited.split('\n').length, main.split('\n').length + 2);
+    assert.doesNotMatch(edited, /result_box/);
+    writeFileSync(join(pageFolder, 'main.js'), edited);
+    writeFileSync(join(pageFolder, 'boxes.js'), [
+      "export { ResultBox } from './result_box.js';",
+      'const byId = (id) => `boxes-${id}`;',
+      "document.documentElement.dataset.boxes = byId('loaded');",
+      '',
+    ].join('\n'));
+    const built = buildSite({ page: pageFolder });
+    const served = await serveDirectory(built.site);
+    t.after(() => {
+      served.server.close();
+      rmSync(built.folder, { recursive: true, force: true });
+    });
+    const context = await browser.newContext();
+    for (const url of [served.url, pathToFileURL(built.single).href]) {
+      const page = await openPage(context, url);
+      await page.keyboard.type('sin(30)*4');
+      assert.equal(await resultText(page), '2.', url);
+      assert.equal(await page.evaluate(() => document.documentElement.dataset.boxes), 'boxes-loaded', url);
+      expectNoConsoleErrors(page);
+    }
     await context.close();
   });
 });
