@@ -1,7 +1,12 @@
 // The About box (its texts are in the HTML): "ok", Enter or Escape close it.
+// It opens with the dialog itself focused, which has Orca read the whole box
+// (its name and texts), then the focus on "ok".
+import { Modal } from './modal.js';
+
 export class AboutBox {
   constructor(elements) {
     Object.assign(this, elements);
+    this.modal = new Modal(this.dialog);
     this.opener.addEventListener('click', () => this.open());
     this.ok.addEventListener('click', () => this.close());
     this.dialog.addEventListener('cancel', (event) => {
@@ -19,13 +24,13 @@ export class AboutBox {
   // Where the box is taller than the view it opens at its top: the focus on
   // ok must not scroll the title away.
   open() {
-    this.dialog.showModal();
-    this.ok.focus({ preventScroll: true });
+    this.announcer.clear();
+    this.modal.open(this.ok, { preventScroll: true });
     this.dialog.scrollTop = 0;
   }
 
   close() {
-    this.dialog.close();
+    this.modal.close();
     this.opener.focus();
   }
 }

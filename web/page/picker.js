@@ -1,8 +1,10 @@
 // The function picker: a modal list of the window's entries. Choosing one
 // inserts its template over the input's selection, as an undoable edit, and
 // selects the template's argument; closing without a choice puts the caret
-// back where it was.
+// back where it was. A screen reader hears what was inserted and that the
+// focus is back in the input.
 import { insertText } from './insert_text.js';
+import { Modal } from './modal.js';
 
 const FIRST_SELECTED = 'abs';
 
@@ -10,13 +12,12 @@ export class FunctionPicker {
   constructor(engine, elements) {
     this.engine = engine;
     Object.assign(this, elements);
+    this.modal = new Modal(this.dialog);
     this.saved = null;
-    // The entries never change: the list is filled once, and shows them all.
-    const entries = engine.functionEntries();
-    this.list.replaceChildren(...entries.map((entry) => new Option(entry, entry)));
-    this.list.size = entries.length;
-    this.list.style.setProperty('--entries', entries.length);
-    this.firstSelected = Math.max(0, entries.findIndex((entry) => entry.startsWith(FIRST_SELECTED)));
+    this.entries = engine.functionEntries();
+    this.list.size = this.entries.length;
+    this.list.style.setProperty('--entries', this.entries.length);
+    this.firstSelected = Math.max(0, this.entries.findIndex((entry) => entry.startsWith(FIRST_SELECTED)));
     this.opener.addEventListener('click', () => this.open());
     this.select.addEventListener('click', () => this.choose());
     this.close.addEventListener('click', () => this.dismiss());
@@ -41,9 +42,18 @@ export class FunctionPicker {
   open() {
     const { selectionStart, selectionEnd, selectionDirection } = this.input;
     this.saved = { selectionStart, selectionEnd, selectionDirection };
+    this.announcer.clear();
+    this.modal.open(this.list);
+    this.fillList();
     this.list.selectedIndex = this.firstSelected;
-    this.dialog.showModal();
-    this.list.focus();
+  }
+
+  // The entries never change: the list is filled once, and shows them all.
+  // Filled while the dialog is open: Chromium gives options made while it
+  // is closed the document as their parent, and Orca then finds no list.
+  fillList() {
+    if (this.list.options.length) return;
+    this.list.replaceChildren(...this.entries.map((entry) => new Option(entry, entry)));
   }
 
   choose() {
@@ -52,19 +62,26 @@ export class FunctionPicker {
       this.dismiss();
       return;
     }
-    this.dialog.close();
+    this.modal.close();
     const { selectionStart, selectionEnd } = this.saved;
     const choice = this.engine.chooseFunction(index);
     this.input.focus();
     this.input.setSelectionRange(selectionStart, selectionEnd);
     insertText(this.input, choice.text);
     this.input.setSelectionRange(selectionStart + choice.argumentStart, selectionStart + choice.argumentEnd);
+    this.announcer.sayAfterFocus(`Inserted ${choice.text}, back in ${this.inputName()}`);
   }
 
   dismiss() {
-    this.dialog.close();
+    this.modal.close();
     const { selectionStart, selectionEnd, selectionDirection } = this.saved;
     this.input.focus();
     this.input.setSelectionRange(selectionStart, selectionEnd, selectionDirection);
+    this.announcer.sayAfterFocus(`Back in ${this.inputName()}`);
+  }
+
+  // The input's label, as the focus on it would be announced.
+  inputName() {
+    return this.input.labels[0].textContent.replace(/:\s*$/, '');
   }
 }

@@ -9,7 +9,6 @@ const COPIED_FOR_MS = 1500;
 export class ResultBox {
   constructor(elements) {
     Object.assign(this, elements);
-    this.announceTimer = 0;
     this.copiedTimer = 0;
     this.copy.addEventListener('click', () => this.copyResult());
     this.result.addEventListener('copy', (event) => this.copyWholeResult(event));
@@ -19,12 +18,11 @@ export class ResultBox {
   show(text) {
     this.result.value = text;
     this.fit();
-    clearTimeout(this.announceTimer);
-    this.announceTimer = setTimeout(() => this.announce(text), ANNOUNCE_AFTER_MS);
+    this.announcer.say(text, ANNOUNCE_AFTER_MS);
   }
 
   announce(text) {
-    this.announcement.textContent = text;
+    this.announcer.say(text);
   }
 
   fit() {
@@ -44,7 +42,6 @@ export class ResultBox {
       this.result.select();
       document.execCommand('copy');
     }
-    clearTimeout(this.announceTimer);
     clearTimeout(this.copiedTimer);
     this.copy.textContent = 'Copied';
     this.announce('Copied');
