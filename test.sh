@@ -18,7 +18,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 step() { printf '\n==== %s ====\n' "$*"; }
 
 step "setting up packages"
-tools/setup-deps.sh build test bench fuzz win32 e2e web webtest
+tools/setup-deps.sh build test bench fuzz win32 e2e web webtest screenreader
 
 step "JavaScript lint"
 tools/lint_js.sh
@@ -48,6 +48,9 @@ tests/e2e/run_e2e.sh
 
 step "web page: the module in node, the page in chromium, firefox and WebKit"
 tests/web/run_web_tests.sh
+
+step "web page with a screen reader: Orca in chromium and firefox"
+tests/web/screen_reader/run_screen_reader_tests.sh
 
 step "README.md's size figures against the built files"
 tools/readme_figures.py

@@ -1,6 +1,4 @@
 // The About box (its texts are in the HTML): "ok", Enter or Escape close it.
-// It opens with the dialog itself focused, which has Orca read the whole box
-// (its name and texts), then the focus on "ok".
 import { Modal } from './modal.js';
 
 export class AboutBox {
@@ -24,13 +22,13 @@ export class AboutBox {
   // Where the box is taller than the view it opens at its top: the focus on
   // ok must not scroll the title away.
   open() {
-    this.announcer.clear();
-    this.modal.open(this.ok, { preventScroll: true });
+    this.resultBox.clearAnnouncement();
+    this.modal.open(this.ok, { focusOptions: { preventScroll: true } });
     this.dialog.scrollTop = 0;
   }
 
   close() {
-    this.modal.close();
+    this.dialog.close();
     this.opener.focus();
   }
 }

@@ -3,7 +3,6 @@
 // The texts are in the HTML already (build_site.mjs), and the controls that
 // need the module are disabled there until it has started.
 import { AboutBox } from './about.js';
-import { Announcer } from './announcer.js';
 import { Calculator } from './calculator.js';
 import { loadEngine } from './engine.js';
 import { startFailure } from './failure.js';
@@ -31,11 +30,10 @@ async function startEngine(resultBox) {
 }
 
 async function start() {
-  const announcer = new Announcer(byId('result-announcement'));
+  const resultBox = new ResultBox({ result: byId('result'), announcement: byId('result-announcement'), copy: byId('copy') });
   const aboutLink = byId('about-link');
-  new AboutBox({ opener: aboutLink, dialog: byId('about'), ok: byId('about-ok'), announcer });
+  new AboutBox({ opener: aboutLink, dialog: byId('about'), ok: byId('about-ok'), resultBox });
   aboutLink.disabled = false;
-  const resultBox = new ResultBox({ result: byId('result'), announcer, copy: byId('copy') });
   const engine = await startEngine(resultBox);
   if (!engine) return;
   const input = byId('input');
@@ -47,7 +45,7 @@ async function start() {
     select: byId('select'),
     close: byId('close'),
     input,
-    announcer,
+    resultBox,
   });
   for (const id of NEEDS_MODULE) byId(id).disabled = false;
   calculator.openAddress();

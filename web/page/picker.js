@@ -1,8 +1,7 @@
 // The function picker: a modal list of the window's entries. Choosing one
 // inserts its template over the input's selection, as an undoable edit, and
 // selects the template's argument; closing without a choice puts the caret
-// back where it was. A screen reader hears what was inserted and that the
-// focus is back in the input.
+// back where it was.
 import { insertText } from './insert_text.js';
 import { Modal } from './modal.js';
 
@@ -42,18 +41,31 @@ export class FunctionPicker {
   open() {
     const { selectionStart, selectionEnd, selectionDirection } = this.input;
     this.saved = { selectionStart, selectionEnd, selectionDirection };
-    this.announcer.clear();
-    this.modal.open(this.list);
-    this.fillList();
+    this.resultBox.clearAnnouncement();
+    // Before it shows, or Chromium's Orca says "not selected".
     this.list.selectedIndex = this.firstSelected;
+    this.modal.open(this.list, { onEarlyKey: (event) => this.earlyKey(event) });
+    this.fillList();
   }
 
-  // The entries never change: the list is filled once, and shows them all.
-  // Filled while the dialog is open: Chromium gives options made while it
-  // is closed the document as their parent, and Orca then finds no list.
+  // A key the dialog got before the list had the focus.
+  earlyKey(event) {
+    const { key } = event;
+    const { length } = this.entries;
+    const at = this.list.selectedIndex;
+    let index = { ArrowDown: Math.min(length - 1, at + 1), ArrowUp: Math.max(0, at - 1), Home: 0, End: length - 1 }[key];
+    if (key.length === 1) index = this.entries.map((_, i) => (at + 1 + i) % length).find((i) => this.entries[i].startsWith(key));
+    if (key === 'Enter') this.choose();
+    else if (index === undefined) return;
+    else this.list.selectedIndex = index;
+    event.preventDefault();
+  }
+
+  // Once the dialog is open: else Orca finds no list in Chromium.
   fillList() {
     if (this.list.options.length) return;
     this.list.replaceChildren(...this.entries.map((entry) => new Option(entry, entry)));
+    this.list.selectedIndex = this.firstSelected;
   }
 
   choose() {
@@ -62,26 +74,21 @@ export class FunctionPicker {
       this.dismiss();
       return;
     }
-    this.modal.close();
+    this.dialog.close();
     const { selectionStart, selectionEnd } = this.saved;
     const choice = this.engine.chooseFunction(index);
     this.input.focus();
     this.input.setSelectionRange(selectionStart, selectionEnd);
     insertText(this.input, choice.text);
     this.input.setSelectionRange(selectionStart + choice.argumentStart, selectionStart + choice.argumentEnd);
-    this.announcer.sayAfterFocus(`Inserted ${choice.text}, back in ${this.inputName()}`);
+    this.resultBox.announceAfterFocus(`Inserted ${choice.text}, back in ${this.input.labels[0].textContent}`);
   }
 
   dismiss() {
-    this.modal.close();
+    this.dialog.close();
     const { selectionStart, selectionEnd, selectionDirection } = this.saved;
     this.input.focus();
     this.input.setSelectionRange(selectionStart, selectionEnd, selectionDirection);
-    this.announcer.sayAfterFocus(`Back in ${this.inputName()}`);
-  }
-
-  // The input's label, as the focus on it would be announced.
-  inputName() {
-    return this.input.labels[0].textContent.replace(/:\s*$/, '');
+    this.resultBox.announceAfterFocus(`Back in ${this.input.labels[0].textContent}`);
   }
 }

@@ -1,14 +1,18 @@
 // The result box: it grows to show its whole text at any width and zoom,
-// its live region speaks it once typing pauses, and Copy copies it.
+// its live region speaks it once typing pauses (and what dialogs did), and
+// Copy copies it.
 
 // Instead of every intermediate result and error, the live region speaks
 // the one shown when typing pauses this long.
 const ANNOUNCE_AFTER_MS = 500;
 const COPIED_FOR_MS = 1500;
+// Orca may skip a message set with a change of focus.
+const AFTER_FOCUS_MS = 150;
 
 export class ResultBox {
   constructor(elements) {
     Object.assign(this, elements);
+    this.announceTimer = 0;
     this.copiedTimer = 0;
     this.copy.addEventListener('click', () => this.copyResult());
     this.result.addEventListener('copy', (event) => this.copyWholeResult(event));
@@ -18,11 +22,24 @@ export class ResultBox {
   show(text) {
     this.result.value = text;
     this.fit();
-    this.announcer.say(text, ANNOUNCE_AFTER_MS);
+    clearTimeout(this.announceTimer);
+    this.announceTimer = setTimeout(() => this.announce(text), ANNOUNCE_AFTER_MS);
   }
 
   announce(text) {
-    this.announcer.say(text);
+    this.announcement.textContent = text;
+  }
+
+  // Its own timer: a result waiting stays.
+  announceAfterFocus(text) {
+    clearTimeout(this.messageTimer);
+    this.messageTimer = setTimeout(() => this.announce(text), AFTER_FOCUS_MS);
+  }
+
+  // As a dialog opens: Chromium's Orca repeats it as it closes.
+  clearAnnouncement() {
+    clearTimeout(this.messageTimer);
+    this.announce('');
   }
 
   fit() {
@@ -42,6 +59,7 @@ export class ResultBox {
       this.result.select();
       document.execCommand('copy');
     }
+    clearTimeout(this.announceTimer);
     clearTimeout(this.copiedTimer);
     this.copy.textContent = 'Copied';
     this.announce('Copied');

@@ -1,0 +1,134 @@
+// What a blind user hears of the page: Orca with its default settings on
+// the served site in one browser, used with the keys a screen-reader user
+// presses (Tab, Shift+Tab, Enter, Escape, arrows, letters) and never a
+// switch between Orca's browse and focus modes. Each test goes on from
+// where the one before left the focus.
+//
+// Orca adds words of its own (the keys it echoes, "Focus mode", the lines
+// of a page load): a check looks for what must be heard among them, and
+// for what must not be.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { serveDirectory } from '../../../web/serve_site.mjs';
+import { loadModule, pageTexts } from '../support/engine.mjs';
+import { SITE } from '../support/paths.mjs';
+import { Desktop } from './desktop.mjs';
+
+const texts = pageTexts();
+const ENTRIES = (await loadModule()).functionEntries();
+const INPUT_LABEL = texts.CALC_INPUT_LABEL.replace(/:$/, '');
+
+// Orca and the speech synthesizer treat white space as they like.
+const squash = (text) => text.replace(/\s+/g, '');
+const heardAll = (...phrases) => (spoken) => phrases.every((phrase) => squash(spoken.join(' ')).includes(squash(phrase)));
+// How often `text` was an utterance of its own (a result from the live region).
+const times = (spoken, text) => spoken.filter((utterance) => utterance === text).length;
+
+export function screenReaderScenario(browser) {
+  describe(`the page with Orca in ${browser}`, () => {
+    let server;
+    let desktop;
+
+    before(async () => {
+      let url;
+      ({ server, url } = await serveDirectory(SITE));
+      desktop = await Desktop.start(browser, url, { keep: Boolean(process.env.CALC_KEEP_ORCA) });
+      // The page puts the focus in the input once its module has started.
+      const spoken = await desktop.speech.until(heardAll(texts.CALC_INPUT_LABEL), { timeoutMs: 60000 });
+      assert.ok(heardAll(texts.CALC_INPUT_LABEL)(spoken), `the page never reached Orca: ${JSON.stringify(spoken)}`);
+    });
+    after(async () => {
+      await desktop?.stop();
+      await new Promise((resolve) => (server ? server.close(resolve) : resolve()));
+    });
+
+    // Presses `keys` (X key names, or { type: text }), then waits until
+    // `phrases` are heard and Orca is quiet; returns what it spoke.
+    async function hearAfter(keys, phrases, options) {
+      desktop.speech.mark();
+      for (const key of keys) {
+        if (typeof key === 'string') await desktop.press(key);
+        else await desktop.type(key.type);
+      }
+      return desktop.speech.until(heardAll(...phrases), options);
+    }
+
+    function expectHeard(spoken, phrases, what) {
+      assert.ok(heardAll(...phrases)(spoken), `${what}: expected ${JSON.stringify(phrases)}, heard ${JSON.stringify(spoken)}`);
+    }
+
+    test('each result is spoken once for each pause in typing', async () => {
+      let spoken = await hearAfter([{ type: '2+3' }], ['5.']);
+      assert.equal(times(spoken, '5.'), 1, `2+3: ${JSON.stringify(spoken)}`);
+      spoken = await hearAfter([{ type: ')' }], ['Invalid expression']);
+      assert.equal(times(spoken, 'Invalid expression'), 1, `2+3): ${JSON.stringify(spoken)}`);
+      assert.equal(times(spoken, '5.'), 0, `2+3): ${JSON.stringify(spoken)}`);
+      spoken = await hearAfter(['BackSpace'], ['5.']);
+      assert.equal(times(spoken, '5.'), 1, `Backspace: ${JSON.stringify(spoken)}`);
+      // For the picker below: 2+3* calculates as 2+3.
+      await hearAfter([{ type: '*' }], []);
+    });
+
+    test('the site link is heard with the words before it', async () => {
+      const { label, name } = texts.CALC_PAGE_SITE_LINK_TEXT;
+      await desktop.press('Tab', 'Tab', 'Tab', 'Tab');
+      const spoken = await hearAfter(['Tab'], [name, 'link', label]);
+      expectHeard(spoken, [name, 'link', label], 'the site link');
+      assert.equal(times(spoken, '5.'), 0, `the result again: ${JSON.stringify(spoken)}`);
+    });
+
+    test('About speaks its name and text on opening, its links with their words, and where the focus went back', async () => {
+      let spoken = await hearAfter(['Tab'], [texts.CALC_ABOUT_LINK_TEXT.name, 'push button']);
+      const boxText = [
+        texts.CALC_ABOUT_CAPTION, texts.CALC_VERSION_LINE, ...texts.CALC_ABOUT_NOTICE.split('\n\n'),
+        texts.CALC_PAGE_BUILD_LINK_TEXT.label + texts.CALC_PAGE_BUILD_LINK_TEXT.name,
+        texts.CALC_AUTHOR_LINK_TEXT.label + texts.CALC_AUTHOR_LINK_TEXT.name,
+      ];
+      spoken = await hearAfter(['Return'], [...boxText, `${texts.CALC_OK_TEXT} push button`]);
+      expectHeard(spoken, [...boxText, `${texts.CALC_OK_TEXT} push button`], 'About opened');
+      for (const link of [texts.CALC_AUTHOR_LINK_TEXT, texts.CALC_PAGE_BUILD_LINK_TEXT]) {
+        spoken = await hearAfter(['shift+Tab'], [link.name, 'link', link.label]);
+        expectHeard(spoken, [link.name, 'link', link.label], 'a link of the About box');
+      }
+      spoken = await hearAfter(['Escape'], [`${texts.CALC_ABOUT_LINK_TEXT.name} push button`], { settleMs: 2000 });
+      expectHeard(spoken, [`${texts.CALC_ABOUT_LINK_TEXT.name} push button`], 'About closed');
+      assert.equal(times(spoken, '5.'), 0, `the result again: ${JSON.stringify(spoken)}`);
+    });
+
+    test('the picker by keyboard: its name, the list, each entry reached, what was inserted and where the focus is', async () => {
+      let spoken = await hearAfter(['shift+Tab', 'shift+Tab'], [`${texts.CALC_FUNCTIONS_TEXT} push button`]);
+      expectHeard(spoken, [`${texts.CALC_FUNCTIONS_TEXT} push button`], 'the picker button');
+      spoken = await hearAfter(['Return'], [texts.CALC_PICKER_CAPTION, `${ENTRIES.length} items`, ENTRIES[0]]);
+      expectHeard(spoken, [texts.CALC_PICKER_CAPTION, `${ENTRIES.length} items`, ENTRIES[0]], 'the picker opened');
+      const firstWithS = ENTRIES.find((entry) => entry.startsWith('s'));
+      const moves = [['Down', ENTRIES[1]], ['End', ENTRIES.at(-1)], ['Home', ENTRIES[0]], ['s', firstWithS]];
+      for (const [key, entry] of moves) {
+        spoken = await hearAfter([key], [entry]);
+        assert.ok(spoken.includes(entry), `${key}: expected "${entry}", heard ${JSON.stringify(spoken)}`);
+      }
+      // 2+3 becomes 2+3*sign(0).
+      const inserted = `${firstWithS.split('(')[0]}(0)`;
+      spoken = await hearAfter(['Return'], [`Inserted ${inserted}`, INPUT_LABEL, '2.']);
+      expectHeard(spoken, [`Inserted ${inserted}`, INPUT_LABEL], 'Enter in the picker');
+      assert.equal(times(spoken, '2.'), 1, `the new result: ${JSON.stringify(spoken)}`);
+    });
+
+    test('Escape in the picker says where the focus went back to, and no result again', async () => {
+      await desktop.press('Tab', 'Tab', 'Tab');
+      let spoken = await hearAfter(['Tab'], [`${texts.CALC_FUNCTIONS_TEXT} push button`]);
+      spoken = await hearAfter(['Return'], [texts.CALC_PICKER_CAPTION, ENTRIES[0]]);
+      expectHeard(spoken, [texts.CALC_PICKER_CAPTION, ENTRIES[0]], 'the picker opened again');
+      spoken = await hearAfter(['Escape'], [INPUT_LABEL], { settleMs: 2000 });
+      expectHeard(spoken, [`Back in ${INPUT_LABEL}`], 'Escape in the picker');
+      assert.equal(times(spoken, '2.'), 0, `the result again: ${JSON.stringify(spoken)}`);
+    });
+
+    test('a second round of Tab still names the angle unit and its buttons', async () => {
+      await desktop.press('Tab', 'Tab');
+      const spoken = await hearAfter(['Tab'], ['Angle unit', texts.CALC_DEGREES_TEXT]);
+      expectHeard(spoken, ['Angle unit', texts.CALC_DEGREES_TEXT, 'radio button'], 'the angle unit');
+      assert.equal(times(spoken, '2.'), 0, `the result again: ${JSON.stringify(spoken)}`);
+    });
+  });
+}
