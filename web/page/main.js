@@ -45,6 +45,8 @@ async function start() {
     select: byId('select'),
     close: byId('close'),
     input,
+    // Not input.labels: WebKitGTK's page crashed after reading it.
+    inputLabel: byId('input-label'),
     resultBox,
   });
   for (const id of NEEDS_MODULE) byId(id).disabled = false;

@@ -42,8 +42,6 @@ export class FunctionPicker {
     const { selectionStart, selectionEnd, selectionDirection } = this.input;
     this.saved = { selectionStart, selectionEnd, selectionDirection };
     this.resultBox.clearAnnouncement();
-    // Before it shows, or Chromium's Orca says "not selected".
-    this.list.selectedIndex = this.firstSelected;
     this.modal.open(this.list, { onEarlyKey: (event) => this.earlyKey(event) });
     this.fillList();
   }
@@ -61,9 +59,9 @@ export class FunctionPicker {
     event.preventDefault();
   }
 
-  // Once the dialog is open: else Orca finds no list in Chromium.
+  // New entries once the dialog is open: Orca finds no list in Chromium
+  // for entries made while it was closed, and stale ones for those before.
   fillList() {
-    if (this.list.options.length) return;
     this.list.replaceChildren(...this.entries.map((entry) => new Option(entry, entry)));
     this.list.selectedIndex = this.firstSelected;
   }
@@ -81,7 +79,7 @@ export class FunctionPicker {
     this.input.setSelectionRange(selectionStart, selectionEnd);
     insertText(this.input, choice.text);
     this.input.setSelectionRange(selectionStart + choice.argumentStart, selectionStart + choice.argumentEnd);
-    this.resultBox.announceAfterFocus(`Inserted ${choice.text}, back in ${this.input.labels[0].textContent}`);
+    this.resultBox.announceAfterFocus(`Inserted ${choice.text}, back in ${this.inputLabel.textContent}`);
   }
 
   dismiss() {
@@ -89,6 +87,6 @@ export class FunctionPicker {
     const { selectionStart, selectionEnd, selectionDirection } = this.saved;
     this.input.focus();
     this.input.setSelectionRange(selectionStart, selectionEnd, selectionDirection);
-    this.resultBox.announceAfterFocus(`Back in ${this.input.labels[0].textContent}`);
+    this.resultBox.announceAfterFocus(`Back in ${this.inputLabel.textContent}`);
   }
 }

@@ -74,14 +74,15 @@ export function screenReaderScenario(browser) {
       await step(['ctrl+a', { type: input }], [result], `typing ${input}`);
     }
 
-    test('each result is spoken once for each pause in typing', async () => {
+    // Typed faster than anyone pauses: only the result of the whole input is
+    // spoken; Backspace has Orca echo the character it deleted.
+    test('each result is spoken once for each pause in typing, and nothing between', async () => {
       let spoken = await hearAfter([{ type: '2+3' }], ['5.']);
-      assert.equal(times(spoken, '5.'), 1, `2+3: ${JSON.stringify(spoken)}`);
+      assert.deepEqual(spoken, ['5.'], '2+3');
       spoken = await hearAfter([{ type: ')' }], ['Invalid expression']);
-      assert.equal(times(spoken, 'Invalid expression'), 1, `2+3): ${JSON.stringify(spoken)}`);
-      assert.equal(times(spoken, '5.'), 0, `2+3): ${JSON.stringify(spoken)}`);
+      assert.deepEqual(spoken, ['Invalid expression'], '2+3)');
       spoken = await hearAfter(['BackSpace'], ['5.']);
-      assert.equal(times(spoken, '5.'), 1, `Backspace: ${JSON.stringify(spoken)}`);
+      assert.deepEqual(spoken, [')', '5.'], 'Backspace');
     });
 
     test('the site link is heard with the words before it', async () => {
@@ -125,12 +126,16 @@ export function screenReaderScenario(browser) {
       assert.equal(times(spoken, '2.'), 1, `the new result: ${JSON.stringify(spoken)}`);
     });
 
-    test('Escape in the picker says where the focus went back to, and no result again', async () => {
+    test('Escape in the picker says where the focus went back to, no result again, and the picker opens as well again', async () => {
       await reload('7-4', '3.');
-      await step(['Tab', 'Tab', 'Tab', 'Tab'], [`${texts.CALC_FUNCTIONS_TEXT} push button`], 'Tab to the picker button');
-      await step(['Return'], [texts.CALC_PICKER_CAPTION, ENTRIES[0]], 'the picker opened');
-      const spoken = await step(['Escape'], [`Back in ${INPUT_LABEL}`], 'Escape in the picker', { settleMs: 2000 });
-      assert.equal(times(spoken, '3.'), 0, `the result again: ${JSON.stringify(spoken)}`);
+      for (const time of ['first', 'second']) {
+        await step(['Tab', 'Tab', 'Tab', 'Tab'], [`${texts.CALC_FUNCTIONS_TEXT} push button`], 'Tab to the picker button');
+        await step(['Return'], [texts.CALC_PICKER_CAPTION, `${ENTRIES.length} items`, ENTRIES[0]], `the picker opened a ${time} time`);
+        const spoken = await hearAfter(['Down'], [ENTRIES[1]]);
+        assert.ok(spoken.includes(ENTRIES[1]), `Down, the ${time} time: heard ${JSON.stringify(spoken)}`);
+        const back = await step(['Escape'], [`Back in ${INPUT_LABEL}`], 'Escape in the picker', { settleMs: 2000 });
+        assert.equal(times(back, '3.'), 0, `the result again: ${JSON.stringify(back)}`);
+      }
     });
 
     // In Chromium, Orca's own copies of the unit's ancestors die when a
