@@ -35,9 +35,12 @@ export function screenReaderScenario(browser) {
     before(async () => {
       ({ server, url } = await serveDirectory(SITE));
       desktop = await Desktop.start(browser, url, { keep: Boolean(process.env.CALC_KEEP_ORCA) });
-      // The page puts the focus in the input once its module has started.
-      const spoken = await desktop.speech.until(heardAll(texts.CALC_INPUT_LABEL), { timeoutMs: 60000 });
-      assert.ok(heardAll(texts.CALC_INPUT_LABEL)(spoken), `the page never reached Orca: ${JSON.stringify(spoken)}`);
+      // The page puts the focus in the input once its module has started;
+      // Orca, just started itself, does not always say so the first time.
+      const loaded = heardAll(texts.CALC_INPUT_LABEL);
+      let spoken = await desktop.speech.until(loaded, { timeoutMs: 30000 });
+      if (!loaded(spoken)) spoken = await hearAfter(['F5'], [texts.CALC_INPUT_LABEL], { timeoutMs: 30000 });
+      assert.ok(loaded(spoken), `the page never reached Orca: ${JSON.stringify(spoken)}`);
     });
     after(async () => {
       await desktop?.stop();
@@ -74,7 +77,7 @@ export function screenReaderScenario(browser) {
       await step(['ctrl+a', { type: input }], [result], `typing ${input}`);
     }
 
-    // Typed faster than anyone pauses: only the result of the whole input is
+    // Typed faster than a pause: only the result of the whole input is
     // spoken; Backspace has Orca echo the character it deleted.
     test('each result is spoken once for each pause in typing, and nothing between', async () => {
       let spoken = await hearAfter([{ type: '2+3' }], ['5.']);
