@@ -3,7 +3,7 @@
 // (session.sh); the keys go in as X key events (xdotool), and what Orca
 // speaks is read from its speech log.
 import { spawn, execFile } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
@@ -36,14 +36,10 @@ export class Desktop {
     // Its own process group, so that stopping it ends everything it started.
     const session = spawn('dbus-run-session', ['--', SESSION, browser, url, folder], {
       env: { ...process.env, DISPLAY: display },
-      stdio: ['ignore', 'ignore', 'pipe'],
+      stdio: 'ignore',
       detached: true,
     });
-    let stderr = '';
-    session.stderr.on('data', (chunk) => { stderr = (stderr + chunk).slice(-20000); });
-    const desktop = new Desktop({ browser, folder, xvfb, display, session, keep });
-    desktop.stderr = () => stderr;
-    return desktop;
+    return new Desktop({ browser, folder, xvfb, display, session, keep });
   }
 
   constructor({ browser, folder, xvfb, display, session, keep }) {
@@ -63,12 +59,6 @@ export class Desktop {
   // Text typed key by key, as a person types: slower than Orca's echo.
   type(text, delayMs = 120) {
     return this.xdotool('type', '--delay', String(delayMs), text);
-  }
-
-  // Orca's debug log and speech-dispatcher's record, for a failure report.
-  diagnostics() {
-    const read = (name) => { try { return readFileSync(join(this.folder, name), 'utf8'); } catch { return ''; } };
-    return { folder: this.folder, speechd: read('speechd.txt'), stderr: this.stderr() };
   }
 
   async stop() {

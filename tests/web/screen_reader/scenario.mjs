@@ -39,8 +39,11 @@ export function screenReaderScenario(browser) {
       // Orca, just started itself, does not always say so the first time.
       const loaded = heardAll(texts.CALC_INPUT_LABEL);
       let spoken = await desktop.speech.until(loaded, { timeoutMs: 30000 });
-      if (!loaded(spoken)) spoken = await hearAfter(['F5'], [texts.CALC_INPUT_LABEL], { timeoutMs: 30000 });
-      assert.ok(loaded(spoken), `the page never reached Orca: ${JSON.stringify(spoken)}`);
+      for (let reloads = 0; reloads < 3 && !loaded(spoken); reloads += 1) {
+        spoken = await hearAfter(['F5'], [texts.CALC_INPUT_LABEL], { timeoutMs: 20000 });
+      }
+      if (!loaded(spoken)) desktop.keep = true;
+      assert.ok(loaded(spoken), `the page never reached Orca: ${JSON.stringify(spoken)}; see ${desktop.folder}`);
     });
     after(async () => {
       await desktop?.stop();
