@@ -6,6 +6,11 @@
 # sound card and no network. Builds the page first, as the web tests do.
 # CALC_KEEP_ORCA=1 keeps each session's folder (Orca's debug log).
 #
+# Not WebKitGTK's MiniBrowser: Orca reads its focus and names, but Orca 43
+# gives WebKitGTK its own older script (scripts/toolkits/WebKitGtk), not the
+# web one, and that script presents no live region (no result is ever
+# spoken, nor the dialogs' messages) and speaks only a dialog's name.
+#
 # Usage: tests/web/screen_reader/run_screen_reader_tests.sh [chromium|firefox...]
 set -euo pipefail
 

@@ -12,7 +12,7 @@ browser=$1 url=$2 folder=$3
 export HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/.config" XDG_DATA_HOME="$folder/home/.local/share"
 export XDG_CACHE_HOME="$folder/home/.cache" XDG_RUNTIME_DIR="$folder/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cp -r "$here/speechd" "$XDG_CONFIG_HOME/speech-dispatcher"
 export CALC_SPEECHD_FILE="$folder/speechd.txt"
 : >"$CALC_SPEECHD_FILE"
@@ -34,10 +34,13 @@ done
 
 case "$browser" in
   chromium)
+    # The sandbox cannot start as root.
+    sandbox=()
+    [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
     chromium --force-renderer-accessibility --no-first-run --no-default-browser-check \
       --disable-gpu --disable-quic --disable-background-networking --disable-component-update \
       --disable-sync --test-type --user-data-dir="$folder/chromium" --window-position=0,0 --window-size=1000,900 \
-      $( [ "$(id -u)" -eq 0 ] && echo --no-sandbox ) "$url" &
+      "${sandbox[@]}" "$url" &
     ;;
   firefox)
     mkdir -p "$folder/firefox"
