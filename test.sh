@@ -13,8 +13,10 @@ usage="usage: ./test.sh [--quick | --help]
                      under ASan and UBSan, a bounded fuzzing run, the 32-bit
                      Windows build and its end-to-end tests under Wine in a
                      virtual X display, the web page in node and in chromium,
-                     firefox and WebKit, README.md's size figures, and the
-                     release built a second time and compared byte by byte
+                     firefox and WebKit, the page as the screen reader Orca
+                     speaks it in chromium and firefox, README.md's size
+                     figures, and the release built a second time and
+                     compared byte by byte
   ./test.sh --quick  the JavaScript lint, the C++ format check, the native build
                      and its unit tests; no Wine, no browsers, no fuzzing
   ./test.sh --help   this text
@@ -45,7 +47,7 @@ passed() { printf '\n./test.sh%s: every step passed in %d s\n' "${1:+ $1}" "$SEC
 
 step "setting up packages"
 if [[ $mode == full ]]; then
-  tools/setup-deps.sh build test format bench fuzz win32 e2e web webtest
+  tools/setup-deps.sh build test format bench fuzz win32 e2e web webtest screenreader
 else
   # The lint's node and npm; nothing for Wine, the browsers or fuzzing.
   tools/setup-deps.sh build test format lint
@@ -87,6 +89,9 @@ tests/e2e/run_e2e.sh
 
 step "web page: the module in node, the page in chromium, firefox and WebKit"
 tests/web/run_web_tests.sh
+
+step "web page with a screen reader: Orca in chromium and firefox"
+tests/web/screen_reader/run_screen_reader_tests.sh
 
 step "README.md's size figures against the built files"
 tools/readme_figures.py

@@ -26,6 +26,7 @@ wine      wine wine32:i386 fonts-wine
 e2e       wine wine32:i386 fonts-wine xvfb x11-apps libx11-6 imagemagick python3
 web       emscripten nodejs esbuild python3
 webtest   chromium firefox-esr webkit2gtk-driver xvfb nodejs npm python3
+screenreader orca at-spi2-core python3-pyatspi speech-dispatcher speech-dispatcher-audio-plugins dbus-daemon dbus-bin libglib2.0-bin xdotool xvfb chromium firefox-esr nodejs
 measure   debootstrap
 '
 

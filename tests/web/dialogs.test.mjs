@@ -28,6 +28,10 @@ function aboutState() {
   return { open: document.getElementById('about').open, focus: document.activeElement.id };
 }
 
+// A dialog gives the focus to its control a moment after it opened
+// (web/page/modal.js).
+const focusOn = (page, id) => page.waitFor((focused) => document.activeElement.id === focused, id, `the focus on #${id}`);
+
 // The option of the list whose text is `entry`, as a selector.
 function optionSelector(entry) {
   return `#function-list option:nth-child(${ENTRIES.indexOf(entry) + 1})`;
@@ -50,6 +54,7 @@ inEachEngine('the dialogs', (browser) => {
     test('opens with the entries of the window, all in view, abs(x) selected', async () => {
       const page = await pageWithInput('');
       await page.click('#functions');
+      await focusOn(page, 'function-list');
       assert.deepEqual(await page.evaluate(pickerState),
                        { open: true, options: ENTRIES, rows: ENTRIES.length, selected: 0, focus: 'function-list' });
       await page.screenshot('web-picker.png');
@@ -154,6 +159,7 @@ inEachEngine('the dialogs', (browser) => {
     test('shows the texts the page was built with', async () => {
       const page = await browser.open();
       await page.click('#about-link');
+      await focusOn(page, 'about-ok');
       assert.deepEqual(await page.evaluate(aboutState), { open: true, focus: 'about-ok' });
       const shown = await page.evaluate(() => {
         const text = (id) => document.getElementById(id).textContent;

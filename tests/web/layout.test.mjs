@@ -100,14 +100,16 @@ function scrollbarColours(png, box, scroll) {
   return colours.size;
 }
 
+// Open once the control has the focus, which the dialog itself has for a
+// moment first (web/page/modal.js).
 async function openPicker(page) {
   await page.click('#functions');
-  await page.waitFor(() => document.getElementById('picker').open);
+  await page.waitFor(() => document.getElementById('picker').open && document.activeElement.id === 'function-list');
 }
 
 async function openAbout(page) {
   await page.click('#about-link');
-  await page.waitFor(() => document.getElementById('about').open);
+  await page.waitFor(() => document.getElementById('about').open && document.activeElement.id === 'about-ok');
 }
 
 inEachEngine('the layout', (engine) => {

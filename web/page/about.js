@@ -1,7 +1,10 @@
 // The About box (its texts are in the HTML): "ok", Enter or Escape close it.
+import { Modal } from './modal.js';
+
 export class AboutBox {
   constructor(elements) {
     Object.assign(this, elements);
+    this.modal = new Modal(this.dialog);
     this.opener.addEventListener('click', () => this.open());
     this.ok.addEventListener('click', () => this.close());
     this.dialog.addEventListener('cancel', (event) => {
@@ -19,8 +22,8 @@ export class AboutBox {
   // Where the box is taller than the view it opens at its top: the focus on
   // ok must not scroll the title away.
   open() {
-    this.dialog.showModal();
-    this.ok.focus({ preventScroll: true });
+    this.resultBox.clearAnnouncement();
+    this.modal.open(this.ok, { focusOptions: { preventScroll: true } });
     this.dialog.scrollTop = 0;
   }
 

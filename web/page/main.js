@@ -30,10 +30,10 @@ async function startEngine(resultBox) {
 }
 
 async function start() {
-  const aboutLink = byId('about-link');
-  new AboutBox({ opener: aboutLink, dialog: byId('about'), ok: byId('about-ok') });
-  aboutLink.disabled = false;
   const resultBox = new ResultBox({ result: byId('result'), announcement: byId('result-announcement'), copy: byId('copy') });
+  const aboutLink = byId('about-link');
+  new AboutBox({ opener: aboutLink, dialog: byId('about'), ok: byId('about-ok'), resultBox });
+  aboutLink.disabled = false;
   const engine = await startEngine(resultBox);
   if (!engine) return;
   const input = byId('input');
@@ -45,6 +45,9 @@ async function start() {
     select: byId('select'),
     close: byId('close'),
     input,
+    // Not input.labels: WebKitGTK's page crashed after reading it.
+    inputLabel: byId('input-label'),
+    resultBox,
   });
   for (const id of NEEDS_MODULE) byId(id).disabled = false;
   calculator.openAddress();

@@ -3,6 +3,7 @@
 // selects the template's argument; closing without a choice puts the caret
 // back where it was.
 import { insertText } from './insert_text.js';
+import { Modal } from './modal.js';
 
 const FIRST_SELECTED = 'abs';
 
@@ -10,13 +11,12 @@ export class FunctionPicker {
   constructor(engine, elements) {
     this.engine = engine;
     Object.assign(this, elements);
+    this.modal = new Modal(this.dialog);
     this.saved = null;
-    // The entries never change: the list is filled once, and shows them all.
-    const entries = engine.functionEntries();
-    this.list.replaceChildren(...entries.map((entry) => new Option(entry, entry)));
-    this.list.size = entries.length;
-    this.list.style.setProperty('--entries', entries.length);
-    this.firstSelected = Math.max(0, entries.findIndex((entry) => entry.startsWith(FIRST_SELECTED)));
+    this.entries = engine.functionEntries();
+    this.list.size = this.entries.length;
+    this.list.style.setProperty('--entries', this.entries.length);
+    this.firstSelected = Math.max(0, this.entries.findIndex((entry) => entry.startsWith(FIRST_SELECTED)));
     this.opener.addEventListener('click', () => this.open());
     this.select.addEventListener('click', () => this.choose());
     this.close.addEventListener('click', () => this.dismiss());
@@ -41,9 +41,29 @@ export class FunctionPicker {
   open() {
     const { selectionStart, selectionEnd, selectionDirection } = this.input;
     this.saved = { selectionStart, selectionEnd, selectionDirection };
+    this.resultBox.clearAnnouncement();
+    this.modal.open(this.list, { onEarlyKey: (event) => this.earlyKey(event) });
+    this.fillList();
+  }
+
+  // A key the dialog got before the list had the focus.
+  earlyKey(event) {
+    const { key } = event;
+    const { length } = this.entries;
+    const at = this.list.selectedIndex;
+    let index = { ArrowDown: Math.min(length - 1, at + 1), ArrowUp: Math.max(0, at - 1), Home: 0, End: length - 1 }[key];
+    if (key.length === 1) index = this.entries.map((_, i) => (at + 1 + i) % length).find((i) => this.entries[i].startsWith(key));
+    if (key === 'Enter') this.choose();
+    else if (index === undefined) return;
+    else this.list.selectedIndex = index;
+    event.preventDefault();
+  }
+
+  // New entries once the dialog is open: Orca finds no list in Chromium
+  // for entries made while it was closed, and stale ones for those before.
+  fillList() {
+    this.list.replaceChildren(...this.entries.map((entry) => new Option(entry, entry)));
     this.list.selectedIndex = this.firstSelected;
-    this.dialog.showModal();
-    this.list.focus();
   }
 
   choose() {
@@ -59,6 +79,7 @@ export class FunctionPicker {
     this.input.setSelectionRange(selectionStart, selectionEnd);
     insertText(this.input, choice.text);
     this.input.setSelectionRange(selectionStart + choice.argumentStart, selectionStart + choice.argumentEnd);
+    this.resultBox.announceAfterFocus(`Inserted ${choice.text}, back in ${this.inputLabel.textContent}`);
   }
 
   dismiss() {
@@ -66,5 +87,6 @@ export class FunctionPicker {
     const { selectionStart, selectionEnd, selectionDirection } = this.saved;
     this.input.focus();
     this.input.setSelectionRange(selectionStart, selectionEnd, selectionDirection);
+    this.resultBox.announceAfterFocus(`Back in ${this.inputLabel.textContent}`);
   }
 }

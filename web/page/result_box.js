@@ -1,10 +1,13 @@
 // The result box: it grows to show its whole text at any width and zoom,
-// its live region speaks it once typing pauses, and Copy copies it.
+// its live region speaks it once typing pauses (and what dialogs did), and
+// Copy copies it.
 
 // Instead of every intermediate result and error, the live region speaks
 // the one shown when typing pauses this long.
 const ANNOUNCE_AFTER_MS = 500;
 const COPIED_FOR_MS = 1500;
+// Orca may skip a message set with a change of focus.
+const AFTER_FOCUS_MS = 150;
 
 export class ResultBox {
   constructor(elements) {
@@ -25,6 +28,18 @@ export class ResultBox {
 
   announce(text) {
     this.announcement.textContent = text;
+  }
+
+  // Its own timer: a result waiting stays.
+  announceAfterFocus(text) {
+    clearTimeout(this.messageTimer);
+    this.messageTimer = setTimeout(() => this.announce(text), AFTER_FOCUS_MS);
+  }
+
+  // As a dialog opens: Chromium's Orca repeats it as it closes.
+  clearAnnouncement() {
+    clearTimeout(this.messageTimer);
+    this.announce('');
   }
 
   fit() {
