@@ -99,6 +99,9 @@ const Case CASES[] = {
     {"asin(0.975 + 1.4e-7)", "asin", 0.9750001383801195, 0, 1.3467216642531208, 0},
     {"asin(-0)", "asin", -0.0, 0, -0.0, 0},
     {"asin(1 + ulp)", "asin", 1.0000000000000002, 0, NAN_VALUE, 0},
+    // The high word of 1 + 2^-20 is one above 1's and its low word 0.
+    {"asin(1 + 2^-20)", "asin", 1.00000095367431640625, 0, NAN_VALUE, 0},
+    {"acos(-1 - 2^-20)", "acos", -1.00000095367431640625, 0, NAN_VALUE, 0},
     {"acos(-1.5)", "acos", -1.5, 0, NAN_VALUE, 0},
     {"asin(inf)", "asin", INF, 0, NAN_VALUE, 0},
     {"acos(nan)", "acos", NAN_VALUE, 0, NAN_VALUE, 0},
