@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "objects/arena_run.h"
@@ -81,6 +82,18 @@ TEST_F(ArenaTest, NumberTextConstructor) {
   EXPECT_EQ(Number(StringPtr::from_text("1E+3"), 4).value, 1000.0);
   EXPECT_EQ(raised_text([] { Number n(StringPtr::from_text("1e+"), 3); }), "Invalid expression");
   EXPECT_EQ(raised_text([] { Number n(StringPtr::from_text("."), 1); }), "Invalid expression");
+}
+
+// Short copies are a few overlapping moves: every length writes its bytes
+// and none around them, an empty copy none at all.
+TEST(CopyChars, WritesExactlyItsLength) {
+  const char source[] = "abcdefghijklmnopqrstuvwxyz";
+  for (std::int32_t n = 0; n <= 24; ++n) {
+    char buffer[32];
+    std::memset(buffer, '#', sizeof buffer);
+    copy_chars(buffer + 1, source + 1, n);
+    EXPECT_EQ(std::string(buffer, sizeof buffer), "#" + std::string(source + 1, n) + std::string(31 - n, '#')) << n;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace cm = calc::math;
 namespace {
 
 const double DEG = 0.017453292519943295;  // the evaluator's degrees-to-radians factor
+const double HALF_PI = 1.5707963267948966;
 
 }  // namespace
 
@@ -29,13 +30,34 @@ std::vector<Input> sweep_inputs(const std::string& function) {
   };
   auto sign = [&](double v) { return (random() & 1) ? -v : v; };
   std::vector<Input> inputs;
+  // The routines pick a branch by the high word alone: 256 arguments of each
+  // sign across the high word that `start` begins (its low word 0), where
+  // both branches are close and only the bits show a moved bound.
+  auto across_high_word = [&](double start) {
+    for (int j = 0; j < 256; ++j) {
+      const double x = start + j * std::ldexp(1.0, std::ilogb(start) - 28);
+      inputs.push_back({x, 0});
+      inputs.push_back({-x, 0});
+    }
+  };
   if (function == "sin" || function == "cos" || function == "tan") {
     for (int degree = -20000; degree <= 20000; ++degree) inputs.push_back({degree * DEG, 0});
     for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-10, 10), 0});
     for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-30, 1000)), 0});
+    // Close to n*pi/2 the reduction cancels d bits; past 16 it refines in
+    // a second round, past 49 in a third.
+    for (int i = 0; i < 5000; ++i) {
+      const double n = std::floor(spread(0, 19));
+      const int d = static_cast<int>(uniform(14, 61));
+      inputs.push_back({sign(n * HALF_PI * (1 + std::ldexp(1.0, -d))), 0});
+    }
+    across_high_word(0x1.921fbp-1);   // pi/4's: the kernels directly, or the reduction
+    across_high_word(0x1.6a09ep-27);  // 2^-27*sqrt(2)'s: cos is 1 below, one ulp less above
   } else if (function == "asin" || function == "acos") {
     for (int i = 0; i < 40000; ++i) inputs.push_back({uniform(-1, 1), 0});
     for (int i = 0; i < 10000; ++i) inputs.push_back({sign(1 - spread(-53, -2)), 0});
+    across_high_word(0x1.fffffp-2);  // just below 0.5, where the formula changes
+    across_high_word(0.5);
   } else if (function == "atan") {
     for (int i = 0; i < 20000; ++i) inputs.push_back({uniform(-4, 4), 0});
     for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-40, 80)), 0});
@@ -46,7 +68,10 @@ std::vector<Input> sweep_inputs(const std::string& function) {
         inputs.push_back({end * (1 + j * 0x1p-44), 0});
         inputs.push_back({-end * (1 + j * 0x1p-44), 0});
       }
+      across_high_word(end - std::ldexp(1.0, std::ilogb(end) - 20));  // the high word below
     }
+    // Subnormals, which return as they are.
+    for (int i = 0; i < 1000; ++i) inputs.push_back({sign(calc::from_bits(random() >> 12)), 0});
   } else if (function == "atan2") {
     for (int i = 0; i < 40000; ++i) inputs.push_back({uniform(-4, 4), uniform(-4, 4)});
     for (int i = 0; i < 20000; ++i) inputs.push_back({sign(spread(-500, 500)), sign(spread(-500, 500))});
@@ -110,9 +135,9 @@ std::uint64_t result_digest(const char* function) {
 // Taken from the native x86_64 build. A change shows that some compiler flag
 // (FMA contraction, fast math, x87) or an edit altered the last bits.
 const ResultDigest RESULT_DIGESTS[15] = {
-    {"sin", 5667300118036479207ull},          {"cos", 5468458574997818955ull},
-    {"tan", 2465390930745368222ull},          {"asin", 12141892918093888991ull},
-    {"acos", 2828670397401891333ull},         {"atan", 16289469554497295588ull},
+    {"sin", 11388582072640298077ull},         {"cos", 17710496222862242668ull},
+    {"tan", 5579394645364179361ull},          {"asin", 5834841363302160159ull},
+    {"acos", 6513380013682279192ull},         {"atan", 4524658995398550653ull},
     {"atan2", 8930602087198916445ull},        {"exp", 14560795988556410127ull},
     {"log", 3936158986195942775ull},          {"pow", 5340987076159586678ull},
     {"sin_degrees", 10055109159909936048ull}, {"cos_degrees", 12662553791273448955ull},

@@ -79,6 +79,9 @@ const Case CASES[] = {
     {"sin(1e22)", "sin", 1e22, 0, -0.85220084976718879, 1},
     {"cos(1e300)", "cos", 1e300, 0, -0.57538611195754907, 1},
     {"tan(1e10)", "tan", 1e10, 0, -0.55834963781124181, 1},
+    // 2^-59 from 2247*pi/2, and near a halfway point: the third round of
+    // the reduction decides the last bit.
+    {"cos(3529.5793463081327)", "cos", 3529.5793463081327, 0, -4.362304929186345e-15, 0},
     {"sin(-0)", "sin", -0.0, 0, -0.0, 0},
     {"tan(-0)", "tan", -0.0, 0, -0.0, 0},
     {"cos(0)", "cos", 0.0, 0, 1.0, 0},
@@ -99,6 +102,9 @@ const Case CASES[] = {
     {"asin(0.975 + 1.4e-7)", "asin", 0.9750001383801195, 0, 1.3467216642531208, 0},
     {"asin(-0)", "asin", -0.0, 0, -0.0, 0},
     {"asin(1 + ulp)", "asin", 1.0000000000000002, 0, NAN_VALUE, 0},
+    // The high word of 1 + 2^-20 is one above 1's and its low word 0.
+    {"asin(1 + 2^-20)", "asin", 1.00000095367431640625, 0, NAN_VALUE, 0},
+    {"acos(-1 - 2^-20)", "acos", -1.00000095367431640625, 0, NAN_VALUE, 0},
     {"acos(-1.5)", "acos", -1.5, 0, NAN_VALUE, 0},
     {"asin(inf)", "asin", INF, 0, NAN_VALUE, 0},
     {"acos(nan)", "acos", NAN_VALUE, 0, NAN_VALUE, 0},

@@ -91,6 +91,9 @@ TEST(NumberLiterals, EdgesOfTheExactShortcut) {
       "5.",
       "0.5",
       "2.e1",
+      // Exponents too long for the short path: their digits overflow 32 bits.
+      "1e4294967297",
+      "1e-4294967295",
   };
   for (const char* text : cases) {
     const std::uint64_t expected = bits_of(full_conversion(text));
