@@ -8,31 +8,17 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 
+import { startXvfb } from '../support/xvfb.mjs';
 import { SpeechLog } from './speech_log.mjs';
 
 const SESSION = new URL('./session.sh', import.meta.url).pathname;
 const run = promisify(execFile);
 
-// An X server of its own; -displayfd writes the display number it chose.
-function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-  return new Promise((resolve, reject) => {
-    let text = '';
-    xvfb.once('error', reject);
-    xvfb.once('exit', (code) => reject(new Error(`Xvfb exited with ${code}`)));
-    xvfb.stdio[3].on('data', (chunk) => {
-      text += chunk;
-      if (text.includes('\n')) resolve({ xvfb, display: `:${text.trim()}` });
-    });
-  });
-}
-
 export class Desktop {
   // `browser`: "chromium" or "firefox"; `keep`: leave the session's folder.
   static async start(browser, url, { keep = false } = {}) {
     const folder = mkdtempSync(join(tmpdir(), `calc-orca-${browser}-`));
-    const { xvfb, display } = await startXvfb();
+    const { xvfb, display } = await startXvfb('1280x1024x24');
     // Its own process group, so that stopping it ends everything it started.
     const session = spawn('dbus-run-session', ['--', SESSION, browser, url, folder], {
       env: { ...process.env, DISPLAY: display },

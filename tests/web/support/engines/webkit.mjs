@@ -11,6 +11,7 @@ import { createServer } from 'node:net';
 import { Builder, By, Capabilities, Key, Origin } from 'selenium-webdriver';
 
 import { miniBrowserPath, webkitDriverPath } from '../paths.mjs';
+import { startXvfb } from '../xvfb.mjs';
 
 const KEYS = {
   Control: Key.CONTROL, Shift: Key.SHIFT, Enter: Key.ENTER, Backspace: Key.BACK_SPACE,
@@ -20,21 +21,6 @@ const KEYS = {
 
 function keyOf(name) {
   return KEYS[name] ?? name.toLowerCase();
-}
-
-// An X server of its own; -displayfd writes the display number it chose.
-function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1600x1200x24', '-nolisten', 'tcp'],
-                     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-  return new Promise((resolve, reject) => {
-    let text = '';
-    xvfb.once('error', reject);
-    xvfb.once('exit', (code) => reject(new Error(`Xvfb exited with ${code}`)));
-    xvfb.stdio[3].on('data', (chunk) => {
-      text += chunk;
-      if (text.includes('\n')) resolve({ xvfb, display: `:${text.trim()}` });
-    });
-  });
 }
 
 // Asks `script` until it answers true or `ms` have passed; returns the
@@ -78,7 +64,7 @@ async function startDriver(display) {
 // `scripts`: false turns JavaScript off. (MiniBrowser has no setting for
 // the default font size.)
 export async function launch({ scripts = true } = {}) {
-  const { xvfb, display } = await startXvfb();
+  const { xvfb, display } = await startXvfb('1600x1200x24');
   const server = await startDriver(display);
   const capabilities = new Capabilities({
     browserName: 'MiniBrowser',
