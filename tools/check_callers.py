@@ -209,6 +209,9 @@ def main():
         return SKIPPED
     llvm_root = subprocess.run(["em-config", "LLVM_ROOT"], stdout=subprocess.PIPE, text=True).stdout.strip()
     dwarfdump = os.path.join(llvm_root, "llvm-dwarfdump")
+    if not os.access(dwarfdump, os.X_OK):
+        print("check_callers: skipped: no %s to read the module's debug info (tools/setup-deps.sh test)" % dwarfdump)
+        return SKIPPED
     shutil.rmtree(args.work, ignore_errors=True)
 
     defined, kept = {}, set()

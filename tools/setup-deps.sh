@@ -16,7 +16,7 @@ set -euo pipefail
 # group   packages (":i386" marks a package of the 32-bit architecture)
 GROUPS_TABLE='
 build     cmake make g++
-test      libgtest-dev libgmock-dev python3
+test      libgtest-dev libgmock-dev python3 llvm
 format    clang-format git
 lint      nodejs npm
 bench     libbenchmark-dev libmuparser-dev valgrind
