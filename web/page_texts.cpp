@@ -37,7 +37,7 @@ bool append_text(std::string& json, const char* name, const std::string& text, b
   if (!append_json_string(json, name)) return false;
   json += ": ";
   if (!is_link) return append_json_string(json, text);
-  static LinkText link;  // 1000 bytes: not on the stack
+  LinkText link;
   split_link_text(text.c_str(), link);
   json += "{\"text\": ";
   if (!append_json_string(json, text)) return false;

@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 
+import { CHROMIUM_ARGS } from '../support/engines/chromium_args.mjs';
 import { startXvfb } from '../support/xvfb.mjs';
 import { SpeechLog } from './speech_log.mjs';
 
@@ -20,7 +21,9 @@ export class Desktop {
     const folder = mkdtempSync(join(tmpdir(), `calc-orca-${browser}-`));
     const { xvfb, display } = await startXvfb('1280x1024x24');
     // Its own process group, so that stopping it ends everything it started.
-    const session = spawn('dbus-run-session', ['--', SESSION, browser, url, folder], {
+    // Chromium with the flags of the other web tests.
+    const browserArgs = browser === 'chromium' ? CHROMIUM_ARGS : [];
+    const session = spawn('dbus-run-session', ['--', SESSION, browser, url, folder, ...browserArgs], {
       env: { ...process.env, DISPLAY: display },
       stdio: 'ignore',
       detached: true,

@@ -3,11 +3,13 @@
 # dbus-run-session on its own X display ($DISPLAY): the accessibility bus
 # switched on, Orca started (run_orca.py), then the browser on $1 at $2.
 # Everything it writes goes under $3; HOME and the XDG folders point there.
+# Arguments after the third go to the browser.
 #
-#   dbus-run-session -- session.sh chromium|firefox URL FOLDER
+#   dbus-run-session -- session.sh chromium|firefox URL FOLDER [BROWSER-ARG...]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 browser=$1 url=$2 folder=$3
+shift 3
 
 export HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/.config" XDG_DATA_HOME="$folder/home/.local/share"
 export XDG_CACHE_HOME="$folder/home/.cache" XDG_RUNTIME_DIR="$folder/runtime"
@@ -34,13 +36,8 @@ done
 
 case "$browser" in
   chromium)
-    # The sandbox cannot start as root.
-    sandbox=()
-    [ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-    chromium --force-renderer-accessibility --no-first-run --no-default-browser-check \
-      --disable-gpu --disable-quic --disable-background-networking --disable-component-update \
-      --disable-sync --test-type --user-data-dir="$folder/chromium" --window-position=0,0 --window-size=1000,900 \
-      "${sandbox[@]}" "$url" &
+    chromium --force-renderer-accessibility --no-default-browser-check --test-type \
+      --user-data-dir="$folder/chromium" --window-position=0,0 --window-size=1000,900 "$@" "$url" &
     ;;
   firefox)
     mkdir -p "$folder/firefox"
@@ -58,7 +55,7 @@ user_pref("browser.safebrowsing.phishing.enabled", false);
 user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
 user_pref("trailhead.firstrun.didSeeAboutWelcome", true);
 PREFS
-    MOZ_CRASHREPORTER_DISABLE=1 firefox-esr --no-remote --profile "$folder/firefox" --width 1000 --height 900 "$url" &
+    MOZ_CRASHREPORTER_DISABLE=1 firefox-esr --no-remote --profile "$folder/firefox" --width 1000 --height 900 "$@" "$url" &
     ;;
   *) echo "session.sh: unknown browser $browser" >&2; exit 2 ;;
 esac

@@ -9,7 +9,7 @@ import { pathToFileURL } from 'node:url';
 
 import { chromium } from 'playwright-core';
 
-import { CHROMIUM_ARGS } from './engines/chromium.mjs';
+import { CHROMIUM_ARGS } from './engines/chromium_args.mjs';
 import { pageTexts } from './engine.mjs';
 import { chromiumPath, SCREENSHOTS, SINGLE_FILE, SITE } from './paths.mjs';
 import { serveDirectory } from '../../../web/serve_site.mjs';

@@ -2,15 +2,8 @@
 import { chromium } from 'playwright-core';
 
 import { chromiumPath } from '../paths.mjs';
+import { CHROMIUM_ARGS } from './chromium_args.mjs';
 import { pressChord } from './chords.mjs';
-
-// The closed network: nothing may start a request of its own. The sandbox
-// cannot start as root.
-export const CHROMIUM_ARGS = [
-  '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-  '--disable-component-update', '--disable-sync',
-  ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []),
-];
 
 // `fontSize`: the default font size, as a user sets it in the settings;
 // `scripts`: false turns JavaScript off.
